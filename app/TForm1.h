@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "game/GameState.h"
+#include "ui/Cursors.h"
+
+class CuePlayer;
+class Dialogs;
+class MusicPlayer;
+class QAction;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class RandomSource;
+class TForm2;
+class TForm3;
+class TForm4;
+class TLabel;
+class TPanel;
+class TPicture;
+class VclTimer;
+
+// What the main window needs from outside: sound, message boxes, chance and the folder
+// that holds the data files.
+struct GameServices {
+    CuePlayer& cues;
+    MusicPlayer& music;
+    Dialogs& dialogs;
+    RandomSource& random;
+    QString exeDir; // with its trailing separator
+};
+
+// The main window: the board, the game and everything that happens on it. Its methods
+// are defined in one source file per concern under game/.
+class TForm1 : public QWidget {
+public:
+    explicit TForm1(const GameServices& services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    GameState& State() { return state_; }
+    // The windows created after the main window; any of them may be left out in tests.
+    void setOtherWindows(TForm2* form2, TForm3* form3, TForm4* form4);
+
+    // Start-up (app/TForm1.cpp)
+    void FormCreate();
+    void PlayCue(int cue);
+
+    // Round setup (game/RoundSetup.cpp)
+    void NeuesWort();
+
+    // Tile moves (game/TileMoves.cpp)
+    void LetterClick(QWidget* sender);
+    void Transport(int x, int y);
+    void Absetzen(TPanel* sender);
+    void Reset(Qt::MouseButton button);
+    void Reaktivieren(int slot);
+
+    // Word check (game/WordCheck.cpp)
+    void WortPruefen();
+
+    // Countdown and status line (game/Countdown.cpp)
+    void Verinnen();
+    void Blinkender_Text();
+
+    // Game flow (game/GameFlow.cpp)
+    void Intro();
+    void IntroAnzeigen();
+    void Spielende();
+    void Warten();
+    void Button1Click();
+    void NeuesSpiel1Click();
+    void Spielabbrechen1Click();
+    void Beenden1Click();
+
+    // Paid help (game/PaidHelp.cpp)
+    void Hinweisanzeigen1Click();
+    void Buchstabezeigen1Click();
+    void Pfeil_blinken();
+
+    // The other windows (game/GameFlow.cpp)
+    void Bestenlisteanzeigen1Click();
+    void Einstellungen1Click();
+
+    // Designed controls, bottom of the stack first
+    TPicture* Background;
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TPicture* HinweisPfeil;
+    TLabel* Label4;
+    TLabel* Label5;
+    QPushButton* Button1;
+    TPanel* Panel1; // score
+    TPanel* Panel2; // countdown
+    TPanel* Panel3; // status line
+    QListWidget* ListBox1;
+
+    QMenu* PopupMenu1;
+    QAction* NeuesSpiel1;
+    QAction* Hinweisanzeigen1;
+    QAction* Buchstabezeigen1;
+    QAction* Einstellungen1;
+    QAction* Bestenlisteanzeigen1;
+    QAction* N1;
+    QAction* Spielabbrechen1;
+    QAction* Beenden1;
+
+    // One release timer per slot (index 1 to 10): every slot a tile is lifted from is
+    // freed 500 ms after that lift, however many lifts follow.
+    std::array<VclTimer*, 11> Timer1{};
+    VclTimer* ZeitTimer;
+    VclTimer* BlinkTimer;
+    VclTimer* TextBlinkTimer;
+    VclTimer* IntroTimer;
+    VclTimer* Wait;
+
+    // The board, columns 1 to 10 (index 0 unused)
+    std::array<TPanel*, 11> HomePanels{};
+    std::array<TPanel*, 11> SlotPanels{};
+    std::array<TPanel*, 11> TilePanels{};
+    std::array<TPicture*, 11> TileImages{};
+
+    std::vector<QPixmap> ImageList; // the 29 letter pictures, by LetterIndex
+    GameCursors Cursors;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createDesignedControls();
+    void createBoardColumn(int c);
+    void giveLetter(int column, int letterIndex);
+    void placeTileAtHome(int column);
+    int columnOfTileImage(const QWidget* sender) const;
+    int columnOfSlot(const QWidget* sender) const;
+    void setScoreCaption();
+    void abandonRound();
+
+    GameState state_;
+    CuePlayer& cues_;
+    MusicPlayer& music_;
+    Dialogs& dialogs_;
+    RandomSource& random_;
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TForm4* form4_ = nullptr;
+};

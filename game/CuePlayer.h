@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Plays the game's sound cues 1 to 11. PlayCue returns at once; a new cue cuts off the
+// one still sounding. A number outside 1 to 11 plays a short default sound.
+class CuePlayer {
+public:
+    virtual ~CuePlayer() = default;
+    virtual void PlayCue(int cue) = 0;
+};
+
+// The background music: opened once at start-up, played on the welcome screen, paused
+// while a game runs. Play after the end of the song starts it from the beginning; Pause
+// after the end does nothing.
+class MusicPlayer {
+public:
+    virtual ~MusicPlayer() = default;
+    // Returns false when the song cannot be opened; the game then runs without music.
+    virtual bool Open(const QString& path) = 0;
+    virtual void Play() = 0;
+    virtual void Pause() = 0;
+};

@@ -1,0 +1,26 @@
+#include "game/DataFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstring>
+
+qint64 readFileImage(const QString& path, void* target, std::size_t size) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray data = file.read(static_cast<qint64>(size));
+    std::memcpy(target, data.constData(), static_cast<size_t>(data.size()));
+    return data.size();
+}
+
+bool writeFileImage(const QString& path, const void* source, std::size_t size) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto written = file.write(static_cast<const char*>(source), static_cast<qint64>(size));
+    if (written != static_cast<qint64>(size)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QBitArray>
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+#include "game/GameSettings.h"
+#include "game/WordTable.h"
+#include "scores/ScoreTable.h"
+
+// Everything the game remembers during one run of the program. The main window owns one;
+// the other windows get it by reference. All of it starts zero or empty.
+struct GameState {
+    ::WordTable WordTable{};
+    ::GameSettings GameSettings{};
+    ::ScoreTable ScoreTable{};
+
+    std::int32_t CurrentWord = 0; // entry of the round's word, 0 before the first round
+    std::int32_t Round = 0;       // the round that round setup lays out next
+    std::int32_t Score = 0;
+    std::int32_t RoundPoints = 0; // the countdown, and what a solved word earns
+    std::int32_t LetterPrice = 0;
+    std::int32_t PickedTile = 0;  // column of the carried tile, 0 = none
+    std::int32_t TargetSlot = 0;  // column of the slot the carried tile sits in, 0 = none
+    QByteArray StatusMessage;     // Windows-1252, at most 255 characters
+    QString ExeDir;               // with its trailing separator
+    QBitArray UsedWords{kWordCount + 1}; // bit k: entry k was played in this run
+
+    void setStatusMessage(const QByteArray& text) { StatusMessage = text.left(255); }
+};

@@ -1,0 +1,25 @@
+#include "game/WordTable.h"
+
+#include "game/DataFile.h"
+
+int WordTable::firstEmptyEntry() const {
+    for (int k = 1; k <= kWordCount; ++k)
+        if ((*this)[k].isEmpty())
+            return k;
+    return 0;
+}
+
+int WordTable::find(const QByteArray& text) const {
+    for (int k = 1; k <= kWordCount; ++k)
+        if ((*this)[k].Word.equals(text))
+            return k;
+    return 0;
+}
+
+void ReadWordFile(WordTable& table, const QString& exeDir) {
+    readFileImage(exeDir + kWordFileName, &table, sizeof table);
+}
+
+bool WriteWordFile(const WordTable& table, const QString& exeDir) {
+    return writeFileImage(exeDir + kWordFileName, &table, sizeof table);
+}

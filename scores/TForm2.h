@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+#include <functional>
+
+class CuePlayer;
+class QLineEdit;
+class QPushButton;
+class TLabel;
+class TPanel;
+struct GameState;
+
+// The new-record dialog: takes the name of a player whose score enters the high-score
+// table. Borderless, 392 x 199, centred; the main window stays disabled while it is open.
+class TForm2 : public QWidget {
+public:
+    // mainWindow is disabled while the dialog is open; today gives the date text to store.
+    TForm2(GameState& state, CuePlayer& cues, QWidget* mainWindow,
+           std::function<QByteArray()> today = {});
+
+    void Eintragen();
+    void Freigabe();
+    void Button1Click();
+
+    TPanel* Panel1;
+    TLabel* Label1;
+    TLabel* Label2;
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    GameState& state_;
+    CuePlayer& cues_;
+    QWidget* mainWindow_;
+    std::function<QByteArray()> today_;
+};
+
+// Today's date as the user's short date format writes it, in Windows-1252.
+QByteArray todayAsShortDate();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+#include <utility>
+
+#include "game/CuePlayer.h"
+#include "game/WordTable.h"
+#include "ui/Dialogs.h"
+
+// Test doubles for the side effects of the game.
+
+// Remembers every cue asked for.
+struct RecordingCues : CuePlayer {
+    QVector<int> played;
+    void PlayCue(int cue) override { played.append(cue); }
+};
+
+// Remembers every call on the music.
+struct RecordingMusic : MusicPlayer {
+    QStringList calls;
+    bool openResult = true;
+    bool Open(const QString& path) override {
+        calls << QStringLiteral("open ") + path;
+        return openResult;
+    }
+    void Play() override { calls << QStringLiteral("play"); }
+    void Pause() override { calls << QStringLiteral("pause"); }
+};
+
+// Answers questions from a script (Ja when the script is empty) and records every text.
+struct ScriptedDialogs : Dialogs {
+    QVector<bool> answers;
+    QStringList asked;
+    QStringList informed;
+    QStringList errors;
+    bool ask(const QString& text) override {
+        asked << text;
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }
+    void inform(const QString& text) override { informed << text; }
+    void error(const QString& text) override { errors << text; }
+};
+
+// A fresh data folder, with its trailing separator, removed after the test.
+struct TempExeDir {
+    QTemporaryDir dir;
+    QString path() const { return dir.path() + QLatin1Char('/'); }
+    QString file(const QString& name) const { return path() + name; }
+    void write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+};
+
+// A packed word table from (word, hint) pairs given as Unicode text.
+WordTable makeWordTable(const QVector<std::pair<QString, QString>>& words);

@@ -1,0 +1,2 @@
+// Placeholder until the word list tool lands.
+int main() { return 1; }

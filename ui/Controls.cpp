@@ -1,0 +1,122 @@
+#include "ui/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+void setControlEnabled(QWidget* control, bool enabled) {
+    control->setEnabled(enabled);
+    control->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+MouseControl::MouseControl(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void MouseControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = true;
+    event->accept();
+}
+
+void MouseControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event); // the second click of a double click is a click too
+}
+
+void MouseControl::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool click =
+        event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = false;
+    if (OnMouseUp)
+        OnMouseUp(event);
+    if (click && OnClick)
+        OnClick();
+}
+
+void MouseControl::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (OnMouseMove)
+        OnMouseMove(event);
+}
+
+namespace {
+
+void drawBevel(QPainter& painter, QRect& rect, Bevel bevel, int width) {
+    if (bevel == Bevel::None)
+        return;
+    const QColor light = bevel == Bevel::Raised ? QColor(255, 255, 255) : QColor(160, 160, 160);
+    const QColor dark = bevel == Bevel::Raised ? QColor(160, 160, 160) : QColor(255, 255, 255);
+    for (int i = 0; i < width; ++i) {
+        painter.setPen(light);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(dark);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        rect.adjust(1, 1, -1, -1);
+    }
+}
+
+} // namespace
+
+TPanel::TPanel(QWidget* parent) : MouseControl(parent) {}
+
+void TPanel::setCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Color);
+    QRect inner = rect();
+    drawBevel(painter, inner, BevelOuter, BevelWidth);
+    drawBevel(painter, inner, BevelInner, BevelWidth);
+    if (!caption_.isEmpty()) {
+        painter.setPen(FontColor);
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, caption_);
+    }
+}
+
+TPicture::TPicture(QWidget* parent) : MouseControl(parent) {}
+
+void TPicture::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void TPicture::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+TLabel::TLabel(QWidget* parent) : MouseControl(parent) {}
+
+void TLabel::setCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(FontColor);
+    painter.setFont(font());
+    painter.drawText(rect(), static_cast<int>(Alignment), caption_);
+}
+
+QFont pixelFont(const QString& family, int pixelHeight, bool bold, bool italic) {
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}

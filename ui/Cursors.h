@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QCursor>
+
+// The two hand cursors of the game, with their hot spot at (7, 7).
+struct GameCursors {
+    QCursor crGrab;     // an open hand
+    QCursor crGrabbing; // a closed hand
+};
+
+// Loads the cursors from the program's resources.
+GameCursors loadGameCursors();

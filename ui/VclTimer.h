@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+// An interval timer with an Enabled switch and an integer Tag. Enabling a running timer
+// leaves its rhythm alone; disabling and enabling again starts a fresh period.
+class VclTimer : public QObject {
+public:
+    VclTimer(int interval, std::function<void()> onTimer, QObject* parent = nullptr);
+
+    bool Enabled() const { return timer_.isActive(); }
+    void setEnabled(bool enabled);
+    int Interval() const { return timer_.interval(); }
+    // A new interval restarts a running timer; the same interval changes nothing.
+    void setInterval(int interval);
+    // Runs the handler as a tick does; tests drive the timers with it.
+    void tick() { onTimer_(); }
+
+    int Tag = 0;
+
+private:
+    QTimer timer_;
+    std::function<void()> onTimer_;
+};
