@@ -1,1 +1,298 @@
 #include "app/TForm1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "game/CuePlayer.h"
+#include "game/LetterIndex.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/VclTimer.h"
+
+namespace {
+
+const QColor kMaroon(128, 0, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kPurple(128, 0, 128);
+const QColor kGreen(0, 128, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kMoneyGreen(192, 220, 192);
+const QColor kButtonFace(240, 240, 240);
+const QString kArial = QStringLiteral("Arial");
+
+QPixmap loadLetterPicture(int index) {
+    return QPixmap(QStringLiteral(":/pictures/Letter%1.bmp").arg(index, 2, 10, QLatin1Char('0')));
+}
+
+// The arrow picture shows its white background as transparent.
+QPixmap loadArrowPicture() {
+    QPixmap arrow(QStringLiteral(":/pictures/Arrow.bmp"));
+    if (!arrow.isNull())
+        arrow.setMask(arrow.createMaskFromColor(Qt::white));
+    return arrow;
+}
+
+TLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& caption,
+                  const QFont& font, const QColor& color, Qt::Alignment alignment) {
+    auto* label = new TLabel(parent);
+    label->setGeometry(geometry);
+    label->setCaption(caption);
+    label->setFont(font);
+    label->FontColor = color;
+    label->Alignment = alignment;
+    return label;
+}
+
+TPanel* makeDisplayPanel(QWidget* parent, const QRect& geometry, Bevel inner, Bevel outer,
+                         const QColor& color, const QFont& font, const QColor& fontColor) {
+    auto* panel = new TPanel(parent);
+    panel->setGeometry(geometry);
+    panel->BevelInner = inner;
+    panel->BevelOuter = outer;
+    panel->Color = color;
+    panel->setFont(font);
+    panel->FontColor = fontColor;
+    return panel;
+}
+
+} // namespace
+
+TForm1::TForm1(const GameServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      cues_(services.cues), music_(services.music), dialogs_(services.dialogs),
+      random_(services.random) {
+    state_.ExeDir = services.exeDir.left(255);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Mirelo V1.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/Mirelo.png")));
+    setFixedSize(550, 450);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kButtonFace);
+    palette.setColor(QPalette::WindowText, kBlue);
+    setPalette(palette);
+    setFont(pixelFont(kArial, 16, true));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Timer1[0] = nullptr;
+    for (int slot = 1; slot <= 10; ++slot)
+        Timer1[slot] = new VclTimer(500, [this, slot] { Reaktivieren(slot); }, this);
+    ZeitTimer = new VclTimer(1000, [this] { Verinnen(); }, this);
+    BlinkTimer = new VclTimer(500, [this] { Pfeil_blinken(); }, this);
+    TextBlinkTimer = new VclTimer(500, [this] { Blinkender_Text(); }, this);
+    IntroTimer = new VclTimer(500, [this] { IntroAnzeigen(); }, this);
+    Wait = new VclTimer(1000, [this] { Warten(); }, this);
+
+    createDesignedControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setOtherWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
+    form2_ = form2;
+    form3_ = form3;
+    form4_ = form4;
+}
+
+void TForm1::createDesignedControls() {
+    Background = new TPicture(this);
+    Background->setObjectName(QStringLiteral("Background"));
+    Background->setGeometry(0, 0, 550, 450);
+    Background->setPicture(QPixmap(QStringLiteral(":/pictures/Background.jpg")));
+    setControlEnabled(Background, false); // the window itself takes the mouse over it
+
+    const QFont small = pixelFont(kArial, 13, true);
+    Label1 = makeLabel(this, {32, 320, 121, 17}, QStringLiteral("Zeit"), small, kPurple,
+                       Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = makeLabel(this, {400, 320, 121, 17}, QStringLiteral("Punkte"), small, kPurple,
+                       Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = makeLabel(this, {32, 200, 65, 25}, QStringLiteral("Lösung"),
+                       pixelFont(kArial, 16, true, true), kGreen, Qt::AlignLeft | Qt::AlignVCenter);
+    Label3->OnMouseUp = [this](QMouseEvent* event) { Reset(event->button()); };
+
+    HinweisPfeil = new TPicture(this);
+    HinweisPfeil->setPicture(loadArrowPicture());
+    HinweisPfeil->setGeometry(32, 296, 20, 20);
+    HinweisPfeil->hide();
+
+    const QFont credits = pixelFont(kArial, 11, false);
+    Label4 = makeLabel(this, {11, 64, 97, 17}, QStringLiteral("Das Wortspiel"), credits,
+                       Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+    Label5 = makeLabel(this, {442, 64, 97, 17}, QStringLiteral("Mirelo-Team 2026"), credits,
+                       Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+
+    Button1 = new QPushButton(QStringLiteral("Menü"), this);
+    Button1->setGeometry(216, 336, 121, 33);
+    Button1->setAttribute(Qt::WA_NoMousePropagation);
+    Button1->setMouseTracking(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    Panel1 = makeDisplayPanel(this, {400, 336, 121, 33}, Bevel::Raised, Bevel::Lowered,
+                              kButtonFace, pixelFont(kArial, 16, true), kBlue);
+    Panel2 = makeDisplayPanel(this, {32, 336, 121, 33}, Bevel::Raised, Bevel::Lowered,
+                              kButtonFace, font(), kBlue);
+    Panel3 = makeDisplayPanel(this, {32, 392, 489, 33}, Bevel::Lowered, Bevel::Raised,
+                              kMoneyGreen, pixelFont(kArial, 16, true), kMaroon);
+
+    // Part of the window's design; the tiles' alphabetical order comes from
+    // alphabeticalLayout, which knows where the umlauts go.
+    ListBox1 = new QListWidget(this);
+    ListBox1->setGeometry(504, 96, 25, 121);
+    ListBox1->hide();
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label5->setObjectName(QStringLiteral("Label5"));
+    HinweisPfeil->setObjectName(QStringLiteral("HinweisPfeil"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto addItem = [this](const char* name, const QString& caption, void (TForm1::*handler)()) {
+        QAction* item = PopupMenu1->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return item;
+    };
+    NeuesSpiel1 = addItem("NeuesSpiel1", QStringLiteral("Neues Spiel"), &TForm1::NeuesSpiel1Click);
+    Hinweisanzeigen1 = addItem("Hinweisanzeigen1", QStringLiteral("Hinweis anzeigen"),
+                               &TForm1::Hinweisanzeigen1Click);
+    Buchstabezeigen1 = addItem("Buchstabezeigen1", QStringLiteral("Buchstabe zeigen"),
+                               &TForm1::Buchstabezeigen1Click);
+    Einstellungen1 =
+        addItem("Einstellungen1", QStringLiteral("Einstellungen"), &TForm1::Einstellungen1Click);
+    Bestenlisteanzeigen1 = addItem("Bestenlisteanzeigen1", QStringLiteral("Bestenliste zeigen"),
+                                   &TForm1::Bestenlisteanzeigen1Click);
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Spielabbrechen1 = addItem("Spielabbrechen1", QStringLiteral("Spiel abbrechen"),
+                              &TForm1::Spielabbrechen1Click);
+    Beenden1 = addItem("Beenden1", QStringLiteral("Beenden"), &TForm1::Beenden1Click);
+
+    ImageList.reserve(kLetterPictureCount);
+    for (int i = 0; i < kLetterPictureCount; ++i)
+        ImageList.push_back(loadLetterPicture(i));
+}
+
+void TForm1::createBoardColumn(int c) {
+    const int left = 29 + 50 * (c - 1);
+
+    auto* home = new TPanel(this);
+    home->setObjectName(QStringLiteral("HomePanel%1").arg(c));
+    home->setGeometry(left, 120, 42, 62);
+    home->BevelOuter = Bevel::Lowered;
+    home->Color = kMaroon;
+    home->setCursor(Cursors.crGrab);
+    HomePanels[c] = home;
+
+    auto* slot = new TPanel(this);
+    slot->setObjectName(QStringLiteral("SlotPanel%1").arg(c));
+    slot->setGeometry(left, 230, 42, 62);
+    slot->BevelOuter = Bevel::Lowered;
+    slot->Color = kNavy;
+    slot->FontColor = Qt::yellow;
+    slot->setFont(pixelFont(kArial, 16, true));
+    slot->setCursor(Cursors.crGrab);
+    slot->OnMouseMove = [this, slot](QMouseEvent*) { Absetzen(slot); };
+    slot->OnClick = [this, slot] { LetterClick(slot); };
+    SlotPanels[c] = slot;
+
+    auto* tile = new TPanel(this);
+    tile->setObjectName(QStringLiteral("TilePanel%1").arg(c));
+    tile->setGeometry(left + 1, 121, 40, 60);
+    tile->BevelOuter = Bevel::None;
+    tile->setCursor(Cursors.crGrab);
+    TilePanels[c] = tile;
+
+    auto* image = new TPicture(tile);
+    image->setObjectName(QStringLiteral("TileImage%1").arg(c));
+    image->setGeometry(0, 0, 40, 60);
+    image->OnClick = [this, image] { LetterClick(image); };
+    TileImages[c] = image;
+}
+
+void TForm1::FormCreate() {
+    state_.UsedWords.fill(false);
+    const QString songPath = state_.ExeDir + QStringLiteral("Song1.mid");
+    if (!music_.Open(songPath))
+        dialogs_.error(QStringLiteral("Die Musikdatei „Song1.mid“ konnte nicht geöffnet "
+                                      "werden:\n%1\n\nDas Spiel läuft ohne Musik weiter.")
+                           .arg(songPath));
+    ReadSettingsFile(state_.GameSettings, state_.ExeDir);
+    Cursors = loadGameCursors();
+    setCursor(Cursors.crGrab);
+    for (int c = 1; c <= 10; ++c)
+        createBoardColumn(c);
+    Intro();
+}
+
+void TForm1::PlayCue(int cue) { cues_.PlayCue(cue); }
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Transport(at.x(), at.y());
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) { Reset(event->button()); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program at once, also during a game.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TForm1::giveLetter(int column, int letterIndex) {
+    if (letterIndex < 0 || letterIndex >= kLetterPictureCount)
+        return; // no picture: the tile keeps the one it had
+    TileImages[column]->setPicture(ImageList[static_cast<size_t>(letterIndex)]);
+    TilePanels[column]->Tag = letterIndex;
+}
+
+void TForm1::moveTile(int column, QWidget* parent, int left, int top) {
+    TPanel* tile = TilePanels[column];
+    if (tile->parentWidget() != parent) {
+        const bool shown = !tile->isHidden();
+        tile->setParent(parent); // a new parent hides the widget and puts it on top
+        tile->setVisible(shown);
+    }
+    tile->move(left, top);
+}
+
+void TForm1::placeTileAtHome(int column) {
+    moveTile(column, this, HomePanels[column]->x() + 1, HomePanels[column]->y() + 1);
+}
+
+int TForm1::columnOfTileImage(const QWidget* sender) const {
+    for (int c = 1; c <= 10; ++c)
+        if (TileImages[c] == sender)
+            return c;
+    return 0;
+}
+
+int TForm1::columnOfSlot(const QWidget* sender) const {
+    for (int c = 1; c <= 10; ++c)
+        if (SlotPanels[c] == sender)
+            return c;
+    return 0;
+}
+
+void TForm1::setScoreCaption() { Panel1->setCaption(QString::number(state_.Score)); }

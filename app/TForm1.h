@@ -12,6 +12,7 @@ class CuePlayer;
 class Dialogs;
 class MusicPlayer;
 class QAction;
+class QEventLoop;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -136,6 +137,7 @@ private:
     void createDesignedControls();
     void createBoardColumn(int c);
     void giveLetter(int column, int letterIndex);
+    void moveTile(int column, QWidget* parent, int left, int top);
     void placeTileAtHome(int column);
     int columnOfTileImage(const QWidget* sender) const;
     int columnOfSlot(const QWidget* sender) const;
@@ -150,4 +152,5 @@ private:
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;
+    QEventLoop* pauseLoop_ = nullptr; // the game end's one-second pause, while it runs
 };

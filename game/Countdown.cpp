@@ -1,1 +1,23 @@
+// The round's countdown and the blinking status line.
 #include "app/TForm1.h"
+#include "game/CuePlayer.h"
+#include "ui/Controls.h"
+#include "ui/VclTimer.h"
+
+void TForm1::Verinnen() {
+    --state_.RoundPoints;
+    Panel2->setCaption(QString::number(state_.RoundPoints));
+    if (state_.RoundPoints == 0)
+        ZeitTimer->setEnabled(false);
+}
+
+void TForm1::Blinkender_Text() {
+    if (++TextBlinkTimer->Tag == 6)
+        TextBlinkTimer->setEnabled(false);
+    if (Panel3->Caption().isEmpty()) {
+        PlayCue(11);
+        Panel3->setCaption(fromWindows1252(state_.StatusMessage));
+    } else {
+        Panel3->setCaption(QString());
+    }
+}

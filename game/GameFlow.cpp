@@ -1,1 +1,129 @@
+// Game flow: the welcome screen, a new game, the abort, the game end and quitting.
+#include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMenu>
+
 #include "app/TForm1.h"
+#include "game/CuePlayer.h"
+#include "game/LetterIndex.h"
+#include "game/RandomSource.h"
+#include "scores/TForm2.h"
+#include "scores/TForm3.h"
+#include "settings/TForm4.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/VclTimer.h"
+
+void TForm1::Intro() {
+    music_.Play();
+    for (int i = 1; i <= 10; ++i) {
+        HomePanels[i]->show();
+        SlotPanels[i]->show();
+        TilePanels[i]->hide();
+        HomePanels[i]->move(29 + 50 * (i - 1), 120);
+        SlotPanels[i]->move(29 + 50 * (i - 1), 230);
+        moveTile(i, this, 30 + 50 * (i - 1), 121);
+        TilePanels[i]->Tag = kNoLetter;
+        SlotPanels[i]->Tag = kNoLetter;
+        SlotPanels[i]->setCaption(QString());
+    }
+    Hinweisanzeigen1->setVisible(false);
+    Buchstabezeigen1->setVisible(false);
+    Spielabbrechen1->setVisible(false);
+    Einstellungen1->setVisible(true);
+    NeuesSpiel1->setVisible(true);
+    Bestenlisteanzeigen1->setVisible(true);
+    Beenden1->setVisible(true);
+    Panel3->setCaption(QStringLiteral("Willkommen!"));
+    IntroTimer->setEnabled(true);
+}
+
+void TForm1::IntroAnzeigen() {
+    const int c = random_.between(1, 10);
+    if (!TilePanels[c]->isHidden()) {
+        TilePanels[c]->hide();
+        return;
+    }
+    // Ü sits out: 28 of the 29 letter pictures take part.
+    TileImages[c]->setPicture(ImageList[static_cast<size_t>(random_.between(0, 27))]);
+    TilePanels[c]->show();
+}
+
+void TForm1::NeuesSpiel1Click() {
+    music_.Pause();
+    IntroTimer->setEnabled(false);
+    Hinweisanzeigen1->setVisible(true);
+    Buchstabezeigen1->setVisible(true);
+    Spielabbrechen1->setVisible(true);
+    NeuesSpiel1->setVisible(false);
+    Beenden1->setVisible(false);
+    Einstellungen1->setVisible(false);
+    Bestenlisteanzeigen1->setVisible(false);
+    state_.Score = 0;
+    state_.Round = 1;
+    Panel1->setCaption(QStringLiteral("0"));
+    state_.PickedTile = 0;
+    state_.TargetSlot = 0;
+    NeuesWort();
+}
+
+void TForm1::Spielabbrechen1Click() {
+    PlayCue(10);
+    if (!dialogs_.ask(QStringLiteral("Laufendes Spiel abbrechen?")))
+        return;
+    Intro();
+    ZeitTimer->setEnabled(false);
+    Panel2->setCaption(QString());
+    Panel1->setCaption(QString());
+}
+
+void TForm1::Spielende() {
+    Panel3->setCaption(QStringLiteral("Spielende"));
+    ReadScoreFile(state_.ScoreTable, state_.ExeDir);
+    if (!ScoreQualifies(state_.ScoreTable, state_.Score)) {
+        // The one-second pause keeps the window alive: events run, nothing spins.
+        Wait->setInterval(1000);
+        Wait->setEnabled(true);
+        QEventLoop pause;
+        pauseLoop_ = &pause;
+        pause.exec();
+        pauseLoop_ = nullptr;
+        Intro();
+        return;
+    }
+    PlayCue(6);
+    if (form2_)
+        form2_->Eintragen();
+    Intro();
+}
+
+void TForm1::Warten() {
+    Wait->setEnabled(false);
+    if (pauseLoop_)
+        pauseLoop_->quit();
+}
+
+void TForm1::Beenden1Click() {
+    PlayCue(10);
+    if (dialogs_.ask(QStringLiteral("Programm verlassen?")))
+        QCoreApplication::quit();
+}
+
+void TForm1::Button1Click() {
+    PlayCue(3);
+    PopupMenu1->popup(frameGeometry().topLeft() + QPoint(212, 320));
+}
+
+void TForm1::Bestenlisteanzeigen1Click() {
+    PlayCue(10);
+    ReadScoreFile(state_.ScoreTable, state_.ExeDir);
+    if (form3_)
+        form3_->HS_Anzeigen();
+}
+
+void TForm1::Einstellungen1Click() {
+    PlayCue(10);
+    if (form4_)
+        form4_->openWindow();
+}

@@ -1,1 +1,74 @@
+// Paid help: the word's hint for 20 points, single letters for 2, 4, 8 ... points.
+#include <QAction>
+
 #include "app/TForm1.h"
+#include "game/CuePlayer.h"
+#include "game/RandomSource.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/VclTimer.h"
+
+void TForm1::Hinweisanzeigen1Click() {
+    PlayCue(10);
+    if (!dialogs_.ask(QStringLiteral(
+            "Möchtest Du Dir wirklich den Hinweis anzeigen lassen?\nPreis: 20 Punkte!")))
+        return;
+    state_.Score -= 20;
+    setScoreCaption();
+    state_.setStatusMessage(
+        (QByteArray("Hinweis: ") + state_.WordTable[state_.CurrentWord].Hint.bytes()).left(39));
+    TextBlinkTimer->Tag = 0;
+    TextBlinkTimer->setEnabled(true);
+    Hinweisanzeigen1->setEnabled(false);
+}
+
+void TForm1::Buchstabezeigen1Click() {
+    PlayCue(10);
+    if (!dialogs_.ask(
+            QStringLiteral(
+                "Möchtest Du Dir wirklich einen Buchstaben anzeigen lassen?\nPreis: %1 Punkte!")
+                .arg(state_.LetterPrice)))
+        return;
+    const QByteArray word = state_.WordTable[state_.CurrentWord].Word.bytes();
+    const int n = static_cast<int>(word.size());
+    int bought = 0; // letters bought before this one in this round
+    while ((2 << bought) < state_.LetterPrice && bought < 31)
+        ++bought;
+    if (bought + 1 >= n)
+        Buchstabezeigen1->setEnabled(false); // the last letter the word allows
+    if (bought >= n)
+        return; // every letter is shown already; nothing more to sell
+
+    // Only "random places" draws; in-order is also what a first start without options
+    // shows in the settings window, so every other value reveals in order.
+    int p;
+    if (state_.GameSettings.HelpMode == 1) {
+        do
+            p = random_.between(1, n);
+        while (!SlotPanels[p]->Caption().isEmpty());
+    } else {
+        p = bought + 1;
+    }
+    SlotPanels[p]->setCaption(fromWindows1252(upperCaseAsciiLetters(word.mid(p - 1, 1))));
+    state_.Score -= state_.LetterPrice;
+    setScoreCaption();
+    state_.LetterPrice *= 2;
+    HinweisPfeil->move(SlotPanels[p]->x() + 10, HinweisPfeil->y());
+    HinweisPfeil->hide();
+    BlinkTimer->Tag = 0;
+    BlinkTimer->setEnabled(true);
+}
+
+void TForm1::Pfeil_blinken() {
+    if (++BlinkTimer->Tag == 6) {
+        BlinkTimer->setEnabled(false);
+        HinweisPfeil->hide();
+        return;
+    }
+    if (!HinweisPfeil->isHidden()) {
+        HinweisPfeil->hide();
+    } else {
+        HinweisPfeil->show();
+        PlayCue(9);
+    }
+}

@@ -1,1 +1,81 @@
+// Tile moves: pick a tile up, carry it, snap it into a free slot, put it down, send it home.
 #include "app/TForm1.h"
+#include "game/CuePlayer.h"
+#include "game/LetterIndex.h"
+#include "ui/Controls.h"
+#include "ui/VclTimer.h"
+
+void TForm1::LetterClick(QWidget* sender) {
+    if (IntroTimer->Enabled())
+        return; // the letters of the welcome animation cannot be picked up
+    const int column = columnOfTileImage(sender);
+    if (state_.PickedTile == 0 && column > 0) {
+        PlayCue(2);
+        TPanel* tile = TilePanels[column];
+        setControlEnabled(tile, false);
+        setControlEnabled(HomePanels[column], false);
+        if (const int j = columnOfSlot(tile->parentWidget()); j > 0) {
+            Timer1[j]->setEnabled(true); // the slot keeps its letter for 500 ms
+            moveTile(column, this, SlotPanels[j]->x() + 1, SlotPanels[j]->y() + 1);
+        }
+        tile->move(tile->x() + 5, tile->y() + 5);
+        tile->raise();
+        setCursor(Cursors.crGrabbing);
+        state_.PickedTile = column;
+        for (int s = 1; s <= 10; ++s) {
+            if (SlotPanels[s]->Tag != kNoLetter)
+                setControlEnabled(SlotPanels[s], false);
+            SlotPanels[s]->setCursor(Cursors.crGrabbing);
+        }
+    } else if (state_.PickedTile > 0 && state_.TargetSlot > 0) {
+        SlotPanels[state_.TargetSlot]->Tag = TilePanels[state_.PickedTile]->Tag;
+        setControlEnabled(TilePanels[state_.PickedTile], true);
+        PlayCue(1);
+        for (int s = 1; s <= 10; ++s) {
+            setControlEnabled(SlotPanels[s], true);
+            SlotPanels[s]->setCursor(Cursors.crGrab);
+        }
+        state_.PickedTile = 0;
+        state_.TargetSlot = 0;
+        setCursor(Cursors.crGrab);
+        WortPruefen();
+    }
+}
+
+void TForm1::Transport(int x, int y) {
+    if (state_.PickedTile == 0)
+        return;
+    moveTile(state_.PickedTile, this, x - 20, y - 30);
+    state_.TargetSlot = 0;
+}
+
+void TForm1::Absetzen(TPanel* sender) {
+    if (state_.PickedTile == 0)
+        return;
+    const int j = columnOfSlot(sender);
+    if (j == 0 || sender->Tag != kNoLetter)
+        return;
+    moveTile(state_.PickedTile, sender, 1, 1);
+    state_.TargetSlot = j;
+}
+
+void TForm1::Reset(Qt::MouseButton button) {
+    if (state_.PickedTile == 0 || button != Qt::RightButton)
+        return;
+    PlayCue(5);
+    placeTileAtHome(state_.PickedTile);
+    setControlEnabled(TilePanels[state_.PickedTile], true);
+    setCursor(Cursors.crGrab);
+    state_.PickedTile = 0;
+    state_.TargetSlot = 0;
+    for (int s = 1; s <= 10; ++s) {
+        setControlEnabled(SlotPanels[s], true);
+        SlotPanels[s]->setCursor(Cursors.crGrab);
+    }
+}
+
+void TForm1::Reaktivieren(int slot) {
+    SlotPanels[slot]->Tag = kNoLetter;
+    setControlEnabled(SlotPanels[slot], true);
+    Timer1[slot]->setEnabled(false);
+}

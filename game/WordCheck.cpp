@@ -1,1 +1,65 @@
+// Word check: spells the word from the slots and compares it with the round's word.
 #include "app/TForm1.h"
+#include "game/CuePlayer.h"
+#include "game/LetterIndex.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/VclTimer.h"
+
+namespace {
+
+// What a slot holding the letter adds to the spelled word, given the word's character at
+// the same place: an umlaut tile spells the umlaut in the word's own case, or nothing.
+QByteArray spelledCharacter(int slotTag, char wordCharacter) {
+    if (slotTag >= 0 && slotTag <= 25)
+        return QByteArray(1, static_cast<char>('A' + slotTag));
+    static const char capitals[] = {'\xC4', '\xD6', '\xDC'}; // Ä Ö Ü
+    static const char smalls[] = {'\xE4', '\xF6', '\xFC'};   // ä ö ü
+    if (slotTag >= 26 && slotTag <= 28) {
+        const int u = slotTag - 26;
+        if (wordCharacter == smalls[u] || wordCharacter == capitals[u])
+            return QByteArray(1, wordCharacter);
+    }
+    return {};
+}
+
+} // namespace
+
+void TForm1::WortPruefen() {
+    const QByteArray word = state_.WordTable[state_.CurrentWord].Word.bytes();
+    const int n = static_cast<int>(word.size());
+    for (int p = 1; p <= n; ++p)
+        if (SlotPanels[p]->Tag == kNoLetter)
+            return;
+    QByteArray spelled;
+    for (int p = 1; p <= n; ++p)
+        spelled += spelledCharacter(SlotPanels[p]->Tag, word[p - 1]);
+
+    if (spelled != word) {
+        TextBlinkTimer->setEnabled(false);
+        state_.setStatusMessage(toWindows1252(QStringLiteral("Das ist nicht das gesuchte Wort!")));
+        PlayCue(4);
+        TextBlinkTimer->Tag = 0;
+        TextBlinkTimer->setEnabled(true);
+        return;
+    }
+    PlayCue(7);
+    ZeitTimer->setEnabled(false);
+    TextBlinkTimer->setEnabled(false);
+    // The praise shows in green while the player reads the points, then in the status
+    // line's own maroon.
+    const QColor statusColor = Panel3->FontColor;
+    Panel3->FontColor = Qt::darkGreen;
+    Panel3->setCaption(QStringLiteral("Sehr gut!!"));
+    Panel3->update();
+    dialogs_.inform(QStringLiteral("Du hast das Wort erraten\nDu erhältst %1 Punkte")
+                        .arg(state_.RoundPoints));
+    Panel3->FontColor = statusColor;
+    Panel3->update();
+    state_.Score += state_.RoundPoints;
+    setScoreCaption();
+    if (state_.Round > 10)
+        Spielende();
+    else
+        NeuesWort();
+}

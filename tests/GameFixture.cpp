@@ -1,0 +1,77 @@
+#include "GameFixture.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include "game/LetterIndex.h"
+#include "ui/Controls.h"
+
+GameFixture::GameFixture(const QVector<std::pair<QString, QString>>& words, QByteArray settings,
+                         std::uint32_t seed)
+    : random(seed) {
+    if (!words.isEmpty()) {
+        const WordTable table = makeWordTable(words);
+        exeDir.write(QStringLiteral("WordData.dat"),
+                     QByteArray(reinterpret_cast<const char*>(&table), sizeof table));
+    }
+    if (!settings.isNull())
+        exeDir.write(QStringLiteral("Settings.dat"), settings);
+    form = std::make_unique<TForm1>(GameServices{cues, music, dialogs, random, exeDir.path()});
+}
+
+void GameFixture::show() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void GameFixture::moveTo(QPoint at) { QTest::mouseMove(form->windowHandle(), at); }
+
+void GameFixture::click(QPoint at, Qt::MouseButton button) {
+    QTest::mouseMove(form->windowHandle(), at);
+    QTest::mouseClick(form->windowHandle(), button, Qt::NoModifier, at);
+}
+
+void GameFixture::release(QPoint at, Qt::MouseButton button) {
+    QTest::mousePress(form->windowHandle(), button, Qt::NoModifier, at);
+    QTest::mouseRelease(form->windowHandle(), button, Qt::NoModifier, at);
+}
+
+QPoint GameFixture::tileCentre(int column) const {
+    const TPanel* tile = form->TilePanels[column];
+    return tile->mapTo(form.get(), QPoint(20, 30));
+}
+
+QPoint GameFixture::slotCentre(int column) const {
+    return form->SlotPanels[column]->geometry().center();
+}
+
+QPoint GameFixture::homeCentre(int column) const {
+    return form->HomePanels[column]->geometry().center();
+}
+
+int GameFixture::homeTileWithLetter(int letterIndex) const {
+    for (int c = 1; c <= 10; ++c) {
+        const TPanel* tile = form->TilePanels[c];
+        if (tile->Tag == letterIndex && tile->parentWidget() == form.get() && tile->isVisible() &&
+            tile->pos() == form->HomePanels[c]->pos() + QPoint(1, 1))
+            return c;
+    }
+    return 0;
+}
+
+void GameFixture::placeTile(int column, int slot) {
+    click(tileCentre(column));
+    // Leave the home row over the bare window first, as a hand would, then onto the slot.
+    moveTo(QPoint(slotCentre(slot).x(), 205));
+    moveTo(slotCentre(slot));
+    click(slotCentre(slot));
+}
+
+void GameFixture::solveWord() {
+    const QByteArray word = state().WordTable[state().CurrentWord].Word.bytes();
+    for (int p = 1; p <= word.size(); ++p) {
+        const int column = homeTileWithLetter(LetterIndex(word[p - 1]));
+        QVERIFY2(column > 0, "no tile at home shows the letter");
+        placeTile(column, p);
+    }
+}

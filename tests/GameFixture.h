@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPoint>
+#include <memory>
+
+#include "Fixtures.h"
+#include "app/TForm1.h"
+#include "game/RandomSource.h"
+
+class QWindow;
+
+// A main window as the program starts it, in a fresh data folder with a given word list,
+// with recording sound, scripted message boxes and a fixed random seed.
+struct GameFixture {
+    explicit GameFixture(const QVector<std::pair<QString, QString>>& words = {},
+                         QByteArray settings = QByteArray("\x01\x00", 2),
+                         std::uint32_t seed = 1);
+
+    TempExeDir exeDir;
+    RecordingCues cues;
+    RecordingMusic music;
+    ScriptedDialogs dialogs;
+    RandomSource random;
+    std::unique_ptr<TForm1> form;
+
+    TForm1& f() { return *form; }
+    GameState& state() { return form->State(); }
+
+    // Shows the window, so that mouse input goes through the window's own hit-testing.
+    void show();
+    // Mouse input at a point of the window's client area, delivered like a real pointer.
+    void moveTo(QPoint at);
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void release(QPoint at, Qt::MouseButton button);
+
+    // Centres of the board's controls in window coordinates.
+    QPoint tileCentre(int column) const;
+    QPoint slotCentre(int column) const;
+    QPoint homeCentre(int column) const;
+
+    // The column whose tile shows the letter, counting only tiles at home; 0 if none.
+    int homeTileWithLetter(int letterIndex) const;
+    // Carries the tile of the column into the slot and puts it down, with the mouse.
+    void placeTile(int column, int slot);
+    // Solves the round's word with the mouse.
+    void solveWord();
+};
