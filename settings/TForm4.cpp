@@ -1,11 +1,305 @@
 #include "settings/TForm4.h"
-// Placeholder until the settings window lands.
-TForm4::TForm4(GameState&, CuePlayer&, Dialogs&, QWidget*) {}
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "game/CuePlayer.h"
+#include "game/GameState.h"
+#include "settings/WordList.h"
+#include "settings/WordListModel.h"
+#include "settings/WordListView.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Windows1252.h"
+
+namespace {
+
+const QString kWindowFontFamily = QStringLiteral("MS Sans Serif");
+const QString kArial = QStringLiteral("Arial");
+const QColor kListGreen(0, 128, 0);
+const QColor kListYellow(255, 255, 0);
+const QColor kSearchBlack(0, 0, 0);
+const QColor kNewWordBlue(0, 0, 255);
+
+const QString kSearchCaption = QStringLiteral("Wort suchen");
+const QString kNewWordCaption = QStringLiteral("Neues Wort");
+const QString kShortWordAdvice =
+    QStringLiteral("Das Wort sollte möglichst\naus mindestens 5 Buchstaben bestehen");
+const QString kTableFullNotice = QStringLiteral(
+    "Die Wortliste ist voll (20000 Wörter).\nLösche erst ein Wort, bevor Du ein neues speicherst.");
+const QString kDeleteQuestion = QStringLiteral("Dieses Wort wirklich löschen?");
+
+constexpr int kCueOpenOrAsk = 10;
+constexpr int kCueCloseOrSave = 3;
+
+template <typename Control>
+Control* place(Control* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+TLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
+                  const QFont& font, Qt::Alignment alignment) {
+    auto* label = place(new TLabel(parent), name, geometry);
+    label->setFont(font);
+    label->setCaption(caption);
+    label->Alignment = alignment;
+    return label;
+}
+
+void setTextColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, colour);
+    control->setPalette(palette);
+}
+
+} // namespace
+
+TForm4::TForm4(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
+      cues_(cues), dialogs_(dialogs), mainWindow_(mainWindow), words_(new WordListModel(this)) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Einstellungen"));
+    setFixedSize(376, 424);
+    setFont(pixelFont(kWindowFontFamily, 11, false));
+    createControls();
+}
+
 TForm4::~TForm4() = default;
-void TForm4::openWindow() {}
-void TForm4::Button3Click() {}
-void TForm4::Filtern(int) {}
-void TForm4::ListeAnzeigen() {}
-void TForm4::Wortwahl() {}
-void TForm4::Button1Click() {}
-void TForm4::Button2Click() {}
+
+void TForm4::createControls() {
+    const QFont windowFont = font();
+    const QFont arial = pixelFont(kArial, 13, false);
+    const QFont arialBold = pixelFont(kArial, 13, true);
+
+    GroupBox1 =
+        place(new QGroupBox(QStringLiteral("Worteditor"), this), "GroupBox1", {8, 8, 353, 233});
+
+    Edit1 = place(new QLineEdit(GroupBox1), "Edit1", {168, 64, 161, 24});
+    Edit1->setFont(arial);
+    Edit1->setMaxLength(10);
+    Edit1->installEventFilter(this);
+
+    ListBox1 = place(new WordListView(GroupBox1), "ListBox1", {24, 40, 121, 169});
+    ListBox1->setModel(words_);
+    ListBox1->setFont(arialBold);
+    QPalette listPalette = ListBox1->palette();
+    listPalette.setColor(QPalette::Base, kListGreen);
+    listPalette.setColor(QPalette::Text, kListYellow);
+    ListBox1->setPalette(listPalette);
+    ListBox1->OnClick = [this] { Wortwahl(); };
+
+    Edit2 = place(new QLineEdit(GroupBox1), "Edit2", {168, 128, 161, 24});
+    Edit2->setFont(arial);
+    Edit2->setMaxLength(30);
+
+    Button1 =
+        place(new QPushButton(QStringLiteral("Löschen"), GroupBox1), "Button1", {168, 176, 73, 25});
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Button2 = place(new QPushButton(QStringLiteral("Speichern"), GroupBox1), "Button2",
+                    {256, 176, 73, 25});
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    Label1 = makeLabel(GroupBox1, "Label1", {168, 48, 161, 17}, QStringLiteral("Wort"), arialBold,
+                       centred);
+    Label2 = makeLabel(GroupBox1, "Label2", {168, 112, 161, 17}, QStringLiteral("Hinweis"),
+                       arialBold, centred);
+    Label3 = makeLabel(GroupBox1, "Label3", {24, 24, 121, 17}, QStringLiteral("Wortliste"),
+                       windowFont, Qt::AlignLeft | Qt::AlignVCenter);
+
+    GroupBox2 = place(new QGroupBox(QStringLiteral("Buchstaben-Hilfe"), this), "GroupBox2",
+                      {8, 256, 169, 105});
+    RadioButton1 = place(new QRadioButton(QStringLiteral("Zufällig"), GroupBox2), "RadioButton1",
+                         {24, 32, 97, 25});
+    RadioButton2 = place(new QRadioButton(QStringLiteral("In Reihenfolge"), GroupBox2),
+                         "RadioButton2", {24, 56, 97, 25});
+    RadioButton1->setChecked(true);
+
+    GroupBox3 = place(new QGroupBox(QStringLiteral("Sortierung der Buchstaben"), this), "GroupBox3",
+                      {192, 256, 169, 105});
+    RadioButton3 = place(new QRadioButton(QStringLiteral("keine"), GroupBox3), "RadioButton3",
+                         {24, 32, 113, 25});
+    RadioButton4 = place(new QRadioButton(QStringLiteral("Alphabetisch"), GroupBox3),
+                         "RadioButton4", {24, 56, 113, 25});
+    RadioButton3->setChecked(true);
+
+    Button3 = place(new QPushButton(QStringLiteral("OK"), this), "Button3", {152, 376, 65, 33});
+    Button3->setFont(pixelFont(kWindowFontFamily, 13, true));
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+
+    setTabOrder(Edit1, ListBox1);
+    setTabOrder(ListBox1, Edit2);
+    setTabOrder(Edit2, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, RadioButton1);
+    setTabOrder(RadioButton1, RadioButton2);
+    setTabOrder(RadioButton2, RadioButton3);
+    setTabOrder(RadioButton3, RadioButton4);
+    setTabOrder(RadioButton4, Button3);
+}
+
+void TForm4::openWindow() {
+    ReadWordFile(state_.WordTable, state_.ExeDir);
+    ReadSettingsFile(state_.GameSettings, state_.ExeDir);
+    if (mainWindow_)
+        mainWindow_->setEnabled(false);
+    Label1->setCaption(kSearchCaption);
+    showWords(QByteArray());
+    showWordCount();
+    if (state_.GameSettings.HelpMode == 1)
+        RadioButton1->setChecked(true);
+    else
+        RadioButton2->setChecked(true);
+    if (state_.GameSettings.LetterOrder == 1)
+        RadioButton4->setChecked(true);
+    else
+        RadioButton3->setChecked(true);
+    Edit1->clear();
+    Edit2->clear();
+
+    centreOnScreen();
+    show();
+    raise();
+    activateWindow();
+    Edit1->setFocus();
+}
+
+void TForm4::Button3Click() {
+    cues_.PlayCue(kCueCloseOrSave);
+    GameSettings& settings = state_.GameSettings;
+    if (RadioButton1->isChecked())
+        settings.HelpMode = 1;
+    if (RadioButton2->isChecked())
+        settings.HelpMode = 2;
+    if (RadioButton3->isChecked())
+        settings.LetterOrder = 0;
+    if (RadioButton4->isChecked())
+        settings.LetterOrder = 1;
+    WriteSettingsFile(settings, state_.ExeDir);
+    if (mainWindow_)
+        mainWindow_->setEnabled(true);
+    hide();
+}
+
+void TForm4::closeEvent(QCloseEvent* event) {
+    // "OK" is the only way out the window offers, but the window manager (Alt+F4) can
+    // still close it. Leaving the main window disabled would lock the game, and dropping
+    // the options silently would surprise the player, so a close counts as "OK".
+    if (isVisible())
+        Button3Click();
+    event->accept();
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A held key repeats its press, not its release; search once it is let go.
+        if (!key->isAutoRepeat())
+            Filtern(key->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QByteArray TForm4::wordFieldBytes() const {
+    return toWindows1252(Edit1->text());
+}
+
+void TForm4::Filtern(int key) {
+    if (key == Qt::Key_Space)
+        Edit1->setText(QStringLiteral("?"));
+    const QByteArray typed = wordFieldBytes();
+    if (typed.size() == 1) {
+        const QByteArray upper = upperCaseAsciiLetters(typed);
+        if (upper != typed) // leaves a character Windows-1252 lacks on screen as typed
+            Edit1->setText(fromWindows1252(upper));
+    }
+    ListeAnzeigen();
+    setSearchState(words_->count() > 0);
+    if (words_->count() == 1) {
+        ListBox1->selectRow(0);
+        const int entry = lookupWord(state_.WordTable, words_->word(0));
+        Edit2->setText(entry ? state_.WordTable[entry].Hint.text() : QString());
+        return;
+    }
+    Edit2->clear();
+}
+
+void TForm4::ListeAnzeigen() {
+    showWords(wordFieldBytes());
+}
+
+void TForm4::showWords(const QByteArray& prefix) {
+    words_->setWords(wordsWithPrefix(state_.WordTable, prefix));
+}
+
+void TForm4::showWordCount() {
+    Label3->setCaption(QStringLiteral("Wortliste (%1 Einträge)").arg(words_->count()));
+}
+
+void TForm4::setSearchState(bool anyMatch) {
+    Label1->setCaption(anyMatch ? kSearchCaption : kNewWordCaption);
+    setTextColour(Edit1, anyMatch ? kSearchBlack : kNewWordBlue);
+}
+
+void TForm4::Wortwahl() {
+    const int row = ListBox1->selectedRow();
+    if (row < 0)
+        return;
+    const int entry = lookupWord(state_.WordTable, words_->word(row));
+    if (entry == 0)
+        return;
+    Edit1->setText(state_.WordTable[entry].Word.text());
+    Edit2->setText(state_.WordTable[entry].Hint.text());
+}
+
+void TForm4::Button2Click() {
+    cues_.PlayCue(kCueCloseOrSave);
+    const QByteArray word = wordFieldBytes();
+    const SavePlan plan = planSave(state_.WordTable, word);
+    if (plan.kind == SavePlan::TableFull) {
+        // Nothing is stored and both fields keep their text, so the player can delete a
+        // word and save again without typing it anew.
+        dialogs_.inform(kTableFullNotice);
+        return;
+    }
+    if (plan.adviseShortWord)
+        dialogs_.inform(kShortWordAdvice);
+    storeEntry(state_.WordTable[plan.entry], word, toWindows1252(Edit2->text()));
+    WriteWordFile(state_.WordTable, state_.ExeDir);
+    Edit1->clear();
+    Edit2->clear();
+    ListeAnzeigen();
+    showWordCount();
+}
+
+void TForm4::Button1Click() {
+    const int row = ListBox1->selectedRow();
+    if (row < 0)
+        return;
+    const QByteArray word = words_->word(row);
+    cues_.PlayCue(kCueOpenOrAsk);
+    if (!dialogs_.ask(kDeleteQuestion))
+        return;
+    deleteWord(state_.WordTable, word);
+    Edit1->clear();
+    Edit2->clear();
+    ListeAnzeigen();
+    showWordCount();
+    WriteWordFile(state_.WordTable, state_.ExeDir);
+}
+
+void TForm4::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}

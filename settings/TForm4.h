@@ -1,21 +1,24 @@
 #pragma once
 
+#include <QByteArray>
 #include <QWidget>
 
 class CuePlayer;
 class Dialogs;
 class QGroupBox;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QRadioButton;
 class TLabel;
+class WordListModel;
+class WordListView;
 struct GameState;
 
 // The settings window: the word editor and the two game options. 376 x 424, centred;
-// the main window stays disabled while it is open.
+// the main window stays disabled while it is open. It is a top-level window of its own,
+// so disabling the main window does not disable it too.
 class TForm4 : public QWidget {
-public:
+  public:
     TForm4(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mainWindow);
     ~TForm4() override;
 
@@ -25,9 +28,44 @@ public:
     void Button3Click(); // "OK"
 
     // Word editor
-    void Filtern(int key);
+    void Filtern(int key); // key: the released Qt key
     void ListeAnzeigen();
     void Wortwahl();
     void Button1Click(); // "Löschen"
     void Button2Click(); // "Speichern"
+
+    QGroupBox* GroupBox1;
+    TLabel* Label3;
+    WordListView* ListBox1;
+    TLabel* Label1;
+    QLineEdit* Edit1;
+    TLabel* Label2;
+    QLineEdit* Edit2;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QGroupBox* GroupBox2;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QGroupBox* GroupBox3;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QPushButton* Button3;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createControls();
+    void showWords(const QByteArray& prefix);
+    void showWordCount();
+    void setSearchState(bool anyMatch);
+    QByteArray wordFieldBytes() const;
+    void centreOnScreen();
+
+    GameState& state_;
+    CuePlayer& cues_;
+    Dialogs& dialogs_;
+    QWidget* mainWindow_;
+    WordListModel* words_;
 };

@@ -1,0 +1,45 @@
+#include "settings/WordListView.h"
+
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+WordListView::WordListView(QWidget* parent) : QListView(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is equally high; without this the view would measure all 20000 rows
+    // after each refill.
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+int WordListView::selectedRow() const {
+    if (!selectionModel())
+        return -1;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void WordListView::selectRow(int row) {
+    const QModelIndex index = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void WordListView::mouseReleaseEvent(QMouseEvent* event) {
+    QListView::mouseReleaseEvent(event);
+    // A click chooses the item under the mouse, also the one already selected, as a list
+    // box does; a press that only scrolled or missed every item chooses nothing.
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
+        selectedRow() >= 0 && OnClick)
+        OnClick();
+}
+
+void WordListView::keyPressEvent(QKeyEvent* event) {
+    const int before = selectedRow();
+    QListView::keyPressEvent(event);
+    const int after = selectedRow();
+    if (after >= 0 && after != before && OnClick)
+        OnClick();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QListView>
+#include <functional>
+
+// The word list's view. OnClick runs when the player chooses an item, with the mouse or
+// with the keyboard, and never when the program selects one, so the editor can select the
+// only match of a search without overwriting what the player typed.
+class WordListView : public QListView {
+  public:
+    explicit WordListView(QWidget* parent);
+
+    std::function<void()> OnClick;
+
+    // The row of the selected item, or -1.
+    int selectedRow() const;
+    // Selects a row without running OnClick.
+    void selectRow(int row);
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
