@@ -1,24 +1,128 @@
-// Placeholder until the real sound output lands: silent.
 #include "game/SoundOutput.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "game/MidiMusic.h"
+#include "game/WaveCue.h"
+
 namespace {
-struct SilentCues : CuePlayer {
-    void PlayCue(int) override {}
+
+constexpr int kDeviceRate = 44100;
+// About 23 ms per buffer: a cue starts within a buffer of its call, and the music
+// rendering of one buffer stays short, since PlayCue waits for the mixer's lock meanwhile.
+constexpr int kBufferFrames = 1024;
+constexpr int kCueChannel = 0; // the one channel all cues share, so a new one cuts the old
+constexpr int kCueCount = 11;
+const char* const kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// Converts a decoded cue into the device's sample format, channel count and rate.
+std::vector<Uint8> convertForDevice(const WaveCue& cue, int rate, Uint16 format, int channels) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(cue.channels), cue.sampleRate, format,
+                          Uint8(channels), rate) < 0)
+        return {};
+    const int bytes = int(cue.samples.size() * sizeof(std::int16_t));
+    std::vector<Uint8> buffer(std::size_t(bytes) * std::size_t(cvt.len_mult));
+    std::memcpy(buffer.data(), cue.samples.data(), std::size_t(bytes));
+    if (cvt.needed) {
+        cvt.buf = buffer.data();
+        cvt.len = bytes;
+        if (SDL_ConvertAudio(&cvt) < 0)
+            return {};
+        buffer.resize(std::size_t(cvt.len_cvt));
+    } else {
+        buffer.resize(std::size_t(bytes));
+    }
+    return buffer;
+}
+
+// The cues, decoded once and kept in the device's format, played on one channel. Slot 0
+// holds the default sound, used for numbers without a cue.
+class ChannelCues : public CuePlayer {
+  public:
+    void load(int rate, Uint16 format, int channels) {
+        for (int n = 0; n <= kCueCount; ++n) {
+            const std::optional<WaveCue> cue = n == 0 ? DefaultCue(rate) : LoadCue(n);
+            if (cue)
+                buffers_[n] = convertForDevice(*cue, rate, format, channels);
+            if (!buffers_[n].empty())
+                chunks_[n] = Mix_QuickLoad_RAW(buffers_[n].data(), Uint32(buffers_[n].size()));
+        }
+    }
+
+    void unload() {
+        for (Mix_Chunk*& chunk : chunks_) {
+            if (chunk)
+                Mix_FreeChunk(chunk); // the samples stay ours: QuickLoad does not own them
+            chunk = nullptr;
+        }
+    }
+
+    void PlayCue(int cue) override {
+        Mix_Chunk* chunk = cue >= 1 && cue <= kCueCount && chunks_[cue] ? chunks_[cue] : chunks_[0];
+        if (chunk)
+            Mix_PlayChannel(kCueChannel, chunk, 0); // halts whatever this channel played
+    }
+
+  private:
+    std::array<std::vector<Uint8>, kCueCount + 1> buffers_;
+    std::array<Mix_Chunk*, kCueCount + 1> chunks_{};
 };
-struct SilentMusic : MusicPlayer {
-    bool Open(const QString&) override { return true; }
-    void Play() override {}
-    void Pause() override {}
-};
+
 } // namespace
 
 struct SoundOutput::Impl {
-    SilentCues cues;
-    SilentMusic music;
+    bool audioStarted = false;
+    bool deviceOpen = false;
+    ChannelCues cues;
+    std::unique_ptr<MidiMusic> music;
+
+    Impl() {
+        audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        // The exact format is asked for, so that the music hook can write 16-bit stereo;
+        // SDL converts for hardware that wants something else.
+        deviceOpen = audioStarted && Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, 2,
+                                                         kBufferFrames, nullptr, 0) == 0;
+        if (!deviceOpen) {
+            // Silent game: the song is still opened and checked, nothing is loaded to play.
+            music = std::make_unique<MidiMusic>(kDeviceRate, QString());
+            return;
+        }
+        int rate = kDeviceRate;
+        Uint16 format = AUDIO_S16SYS;
+        int channels = 2;
+        Mix_QuerySpec(&rate, &format, &channels);
+        Mix_AllocateChannels(1);
+        cues.load(rate, format, channels);
+        music = std::make_unique<MidiMusic>(rate, QString::fromLatin1(kSoundFontPath));
+        Mix_HookMusic(&MidiMusic::MixerHook, music.get());
+    }
+
+    ~Impl() {
+        if (deviceOpen) {
+            Mix_HookMusic(nullptr, nullptr);
+            Mix_HaltChannel(-1);
+            Mix_CloseAudio(); // no more callbacks after this
+            cues.unload();
+        }
+        music.reset();
+        if (audioStarted)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 };
 
 SoundOutput::SoundOutput() : impl_(std::make_unique<Impl>()) {}
 SoundOutput::~SoundOutput() = default;
-CuePlayer& SoundOutput::cues() { return impl_->cues; }
-MusicPlayer& SoundOutput::music() { return impl_->music; }
-bool SoundOutput::hasDevice() const { return false; }
+CuePlayer& SoundOutput::cues() {
+    return impl_->cues;
+}
+MusicPlayer& SoundOutput::music() {
+    return *impl_->music;
+}
+bool SoundOutput::hasDevice() const {
+    return impl_->deviceOpen;
+}

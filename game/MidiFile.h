@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+// What a Standard MIDI File holds, as far as the music player needs to know.
+struct MidiSummary {
+    int format = 0;      // 0, 1 or 2
+    int tracks = 0;      // complete track chunks
+    int division = 0;    // ticks per quarter note (or the raw SMPTE word)
+    int lengthTicks = 0; // end of the longest track
+};
+
+// Walks every event of every track. Anything that is not a well-formed Standard MIDI File
+// (wrong header, a track running past the end of the file, a broken event) gives nothing:
+// the player would otherwise open a file that it cannot play.
+std::optional<MidiSummary> ScanMidiFile(const QByteArray& file);
