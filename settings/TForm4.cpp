@@ -237,7 +237,7 @@ void TForm4::ListeAnzeigen() {
 }
 
 void TForm4::showWords(const QByteArray& prefix) {
-    words_->setWords(wordsWithPrefix(state_.WordTable, prefix));
+    words_->setWords(sortedWords_.withPrefix(state_.WordTable, prefix));
 }
 
 void TForm4::showWordCount() {

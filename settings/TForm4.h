@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include "settings/WordList.h"
+
 class CuePlayer;
 class Dialogs;
 class QGroupBox;
@@ -68,4 +70,5 @@ class TForm4 : public QWidget {
     Dialogs& dialogs_;
     QWidget* mainWindow_;
     WordListModel* words_;
+    SortedWords sortedWords_;
 };

@@ -1,6 +1,8 @@
 #include "settings/WordList.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -13,9 +15,49 @@ bool hasPrefix(const WordEntry& entry, const QByteArray& prefix) {
     return entry.Word.size() >= n && std::memcmp(entry.Word.chars, prefix.constData(), n) == 0;
 }
 
-// A view of the word's bytes without a copy, for sorting.
-QByteArray wordView(const WordEntry* entry) {
-    return QByteArray::fromRawData(entry->Word.chars, entry->Word.size());
+// A word's place in German alphabetical order as bytes that compare like germanLess:
+// each character's sort key in two big-endian bytes, so a plain byte comparison of two
+// keys, shorter before longer on a tie, gives the order, and the word's own bytes break
+// the remaining ties. Working it out once per word keeps sorting 20000 words well inside
+// one frame.
+struct SortKey {
+    std::array<unsigned char, 2 * 10> key;
+    int keyLength;
+    const WordEntry* entry;
+};
+
+const std::array<std::uint16_t, 256>& sortKeyTable() {
+    static const std::array<std::uint16_t, 256> table = [] {
+        std::array<std::uint16_t, 256> keys{};
+        for (int c = 0; c < 256; ++c)
+            keys[static_cast<size_t>(c)] =
+                static_cast<std::uint16_t>(germanSortKey(static_cast<char>(c)));
+        return keys;
+    }();
+    return table;
+}
+
+SortKey makeSortKey(const WordEntry& entry, const std::array<std::uint16_t, 256>& keys) {
+    SortKey k{};
+    const int n = entry.Word.size();
+    for (int i = 0; i < n; ++i) {
+        const std::uint16_t key = keys[static_cast<unsigned char>(entry.Word.chars[i])];
+        k.key[static_cast<size_t>(2 * i)] = static_cast<unsigned char>(key >> 8);
+        k.key[static_cast<size_t>(2 * i + 1)] = static_cast<unsigned char>(key & 0xFF);
+    }
+    k.keyLength = 2 * n;
+    k.entry = &entry;
+    return k;
+}
+
+bool sortsBefore(const SortKey& a, const SortKey& b) {
+    const int common = std::min(a.keyLength, b.keyLength);
+    if (const int order = std::memcmp(a.key.data(), b.key.data(), static_cast<size_t>(common)))
+        return order < 0;
+    if (a.keyLength != b.keyLength)
+        return a.keyLength < b.keyLength;
+    return std::memcmp(a.entry->Word.chars, b.entry->Word.chars,
+                       static_cast<size_t>(a.entry->Word.size())) < 0;
 }
 
 // Copies word and hint the way a save stores them, so a move leaves the same bytes behind
@@ -32,18 +74,36 @@ bool hasAnyLength(const WordEntry& entry) {
 } // namespace
 
 QList<QByteArray> wordsWithPrefix(const WordTable& table, const QByteArray& prefix) {
-    std::vector<const WordEntry*> matches;
+    const auto& keys = sortKeyTable();
+    std::vector<SortKey> matches;
     matches.reserve(kWordCount);
     for (const WordEntry& entry : table.entries)
         if (!entry.isEmpty() && hasPrefix(entry, prefix))
-            matches.push_back(&entry);
-    std::sort(matches.begin(), matches.end(), [](const WordEntry* a, const WordEntry* b) {
-        return germanLess(wordView(a), wordView(b));
-    });
+            matches.push_back(makeSortKey(entry, keys));
+    std::sort(matches.begin(), matches.end(), sortsBefore);
     QList<QByteArray> words;
     words.reserve(static_cast<qsizetype>(matches.size()));
-    for (const WordEntry* entry : matches)
-        words.append(entry->Word.bytes());
+    for (const SortKey& match : matches)
+        words.append(match.entry->Word.bytes());
+    return words;
+}
+
+SortedWords::SortedWords() = default;
+SortedWords::~SortedWords() = default;
+
+QList<QByteArray> SortedWords::withPrefix(const WordTable& table, const QByteArray& prefix) {
+    if (!sortedFrom_ || std::memcmp(sortedFrom_.get(), &table, sizeof table) != 0) {
+        all_ = wordsWithPrefix(table, QByteArray());
+        if (!sortedFrom_)
+            sortedFrom_ = std::make_unique<WordTable>();
+        *sortedFrom_ = table;
+    }
+    if (prefix.isEmpty())
+        return all_;
+    QList<QByteArray> words;
+    for (const QByteArray& word : all_)
+        if (word.startsWith(prefix))
+            words.append(word);
     return words;
 }
 

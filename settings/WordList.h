@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <memory>
 
 #include "game/WordTable.h"
 
@@ -22,6 +23,22 @@ inline int lookupWord(const WordTable& table, const QByteArray& text) {
 // included), once per entry that holds it, in German alphabetical order. An empty prefix
 // gives every word.
 QList<QByteArray> wordsWithPrefix(const WordTable& table, const QByteArray& prefix);
+
+// The words of a table in German order, sorted once and reused while the table stays byte
+// for byte the same. A key release in the word field then only filters a sorted list
+// instead of sorting up to 20000 words again; comparing the table with the copy the order
+// was made from costs about as much as reading it once.
+class SortedWords {
+  public:
+    SortedWords();
+    ~SortedWords();
+    // The same words in the same order as wordsWithPrefix(table, prefix).
+    QList<QByteArray> withPrefix(const WordTable& table, const QByteArray& prefix);
+
+  private:
+    std::unique_ptr<WordTable> sortedFrom_; // the table as it was when all_ was sorted
+    QList<QByteArray> all_;
+};
 
 // Number of entries that hold a word, wherever they stand.
 int countWords(const WordTable& table);
