@@ -11,6 +11,8 @@ constexpr char16_t kHighControlBlock[32] = {
 char encodeOne(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
+    if (c < 0xA0 && kHighControlBlock[c - 0x80] == 0)
+        return static_cast<char>(c); // an unassigned byte read from a file goes back unchanged
     for (int i = 0; i < 32; ++i)
         if (kHighControlBlock[i] == c && c != 0)
             return static_cast<char>(0x80 + i);
