@@ -1,0 +1,201 @@
+// Tile moves driven with the mouse through the window, as a player does it.
+#include <QTest>
+
+#include "GameFixture.h"
+#include "ui/Controls.h"
+#include "ui/VclTimer.h"
+
+namespace {
+
+const QByteArray kAlphabetical("\x01\x01", 2);
+
+// A shown game whose first round lays out the word's letters in alphabetical order.
+struct Round {
+    explicit Round(const QString& word) : game({{word, QStringLiteral("Hinweis")}}, kAlphabetical) {
+        game.show();
+        game.f().NeuesSpiel1Click();
+        game.cues.played.clear();
+    }
+    GameFixture game;
+    TForm1& f() { return game.f(); }
+    GameState& s() { return game.state(); }
+};
+
+const QPoint kBareWindow(300, 208); // between the rows, right of Label3
+
+} // namespace
+
+class TileMovesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pickUpCarryAndSnap() {
+        Round r(QStringLiteral("ABC"));
+        TPanel* tile = r.f().TilePanels[1];
+        const QPoint home = tile->pos();
+        r.game.click(r.game.tileCentre(1));
+        QCOMPARE(r.s().PickedTile, 1);
+        QCOMPARE(r.s().TargetSlot, 0);
+        QCOMPARE(r.game.cues.played, QVector<int>{2});
+        QVERIFY(!tile->isEnabled());
+        QVERIFY(!r.f().HomePanels[1]->isEnabled());
+        QCOMPARE(tile->pos(), home + QPoint(5, 5));
+
+        r.game.moveTo(kBareWindow);
+        QCOMPARE(tile->parentWidget(), &r.f());
+        QCOMPARE(tile->geometry().center() + QPoint(1, 1), kBareWindow);
+
+        r.game.moveTo(r.game.slotCentre(2));
+        QCOMPARE(tile->parentWidget(), r.f().SlotPanels[2]);
+        QCOMPARE(tile->pos(), QPoint(1, 1));
+        QCOMPARE(r.s().TargetSlot, 2);
+
+        r.game.moveTo(r.game.slotCentre(3)); // from one free slot straight to the next
+        QCOMPARE(r.s().TargetSlot, 3);
+
+        r.game.moveTo(kBareWindow);
+        QCOMPARE(r.s().TargetSlot, 0);
+        QCOMPARE(tile->parentWidget(), &r.f());
+    }
+
+    void putDownFillsSlot() {
+        Round r(QStringLiteral("ABC"));
+        r.game.placeTile(2, 1); // B into slot 1
+        QCOMPARE(r.f().SlotPanels[1]->Tag, 1);
+        QCOMPARE(r.s().PickedTile, 0);
+        QCOMPARE(r.s().TargetSlot, 0);
+        QVERIFY(r.f().TilePanels[2]->isEnabled());
+        QCOMPARE(r.f().TilePanels[2]->parentWidget(), r.f().SlotPanels[1]);
+        QCOMPARE(r.game.cues.played, QVector<int>({2, 1}));
+    }
+
+    void clickOnBareWindowWhileCarryingDoesNothing() {
+        Round r(QStringLiteral("ABC"));
+        r.game.click(r.game.tileCentre(1));
+        r.game.click(kBareWindow);
+        QCOMPARE(r.s().PickedTile, 1);
+        QCOMPARE(r.game.cues.played, QVector<int>{2});
+    }
+
+    void liftedSlotStaysBlockedUntilReleased() {
+        Round r(QStringLiteral("ABC"));
+        r.game.placeTile(1, 1);
+        r.game.click(r.game.tileCentre(1)); // lift A out of slot 1 again
+        QCOMPARE(r.s().PickedTile, 1);
+        QVERIFY(r.f().Timer1[1]->Enabled());
+        QCOMPARE(r.f().SlotPanels[1]->Tag, 0);
+        r.game.moveTo(r.game.slotCentre(1));
+        QCOMPARE(r.s().TargetSlot, 0); // carried on by the window, not snapped back
+        QCOMPARE(r.f().TilePanels[1]->parentWidget(), &r.f());
+
+        r.f().Timer1[1]->tick();
+        QCOMPARE(r.f().SlotPanels[1]->Tag, -1);
+        QVERIFY(!r.f().Timer1[1]->Enabled());
+        r.game.moveTo(kBareWindow);
+        r.game.moveTo(r.game.slotCentre(1));
+        QCOMPARE(r.s().TargetSlot, 1);
+    }
+
+    void twoLiftsWithinHalfASecondFreeBothSlots() {
+        Round r(QStringLiteral("ABCD"));
+        r.game.placeTile(1, 1);
+        r.game.placeTile(2, 2);
+        r.game.click(r.game.tileCentre(1));
+        r.game.moveTo(kBareWindow);
+        r.game.moveTo(r.game.slotCentre(3));
+        r.game.click(r.game.slotCentre(3));
+        r.game.click(r.game.tileCentre(2)); // second lift while slot 1 is pending
+        QVERIFY(r.f().Timer1[1]->Enabled());
+        QVERIFY(r.f().Timer1[2]->Enabled());
+        QTRY_COMPARE_WITH_TIMEOUT(r.f().SlotPanels[1]->Tag, -1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.f().SlotPanels[2]->Tag, -1, 3000);
+        QCOMPARE(r.f().SlotPanels[3]->Tag, 0);
+    }
+
+    void rightButtonRelease_data() {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<bool>("sendsHome");
+        QTest::newRow("bare window") << "window" << true;
+        QTest::newRow("Label3") << "Label3" << true;
+        QTest::newRow("Label1") << "Label1" << false;
+        QTest::newRow("Label5") << "Label5" << false;
+        QTest::newRow("time panel") << "Panel2" << false;
+        QTest::newRow("menu button") << "Button1" << false;
+    }
+    void rightButtonRelease() {
+        QFETCH(QString, over);
+        QFETCH(bool, sendsHome);
+        Round r(QStringLiteral("ABC"));
+        r.game.click(r.game.tileCentre(2));
+        r.game.moveTo(r.game.slotCentre(2)); // snapped first: Label3 sends home from a slot too
+        const QPoint at = over == QLatin1String("window")
+                              ? kBareWindow
+                              : r.f().findChild<QWidget*>(over)->geometry().center();
+        r.game.moveTo(at);
+        r.game.release(at, Qt::RightButton);
+        QCOMPARE(r.s().PickedTile == 0, sendsHome);
+        if (sendsHome) {
+            QCOMPARE(r.f().TilePanels[2]->parentWidget(), &r.f());
+            QCOMPARE(r.f().TilePanels[2]->pos(), r.f().HomePanels[2]->pos() + QPoint(1, 1));
+            QVERIFY(r.f().TilePanels[2]->isEnabled());
+            QCOMPARE(r.game.cues.played.last(), 5);
+            QCOMPARE(r.s().TargetSlot, 0);
+        }
+    }
+
+    void leftReleaseOverWindowDoesNotSendHome() {
+        Round r(QStringLiteral("ABC"));
+        r.game.click(r.game.tileCentre(1));
+        r.game.release(kBareWindow, Qt::LeftButton);
+        QCOMPARE(r.s().PickedTile, 1);
+    }
+
+    void tileAtHomeStopsTheCarriedTile() {
+        Round r(QStringLiteral("ABC"));
+        r.game.click(r.game.tileCentre(1));
+        r.game.moveTo(QPoint(r.game.homeCentre(2).x(), 208));
+        const QPoint before = r.f().TilePanels[1]->pos();
+        r.game.moveTo(r.game.tileCentre(2)); // over the tile resting at home in column 2
+        QCOMPARE(r.f().TilePanels[1]->pos(), before);
+        r.game.moveTo(r.game.homeCentre(1)); // its own empty home box lets the moves through
+        QCOMPARE(r.f().TilePanels[1]->geometry().center() + QPoint(1, 1), r.game.homeCentre(1));
+    }
+
+    void occupiedSlotDoesNotStopTheCarriedTile() {
+        Round r(QStringLiteral("ABC"));
+        r.game.placeTile(1, 1);
+        r.game.click(r.game.tileCentre(2));
+        r.game.moveTo(r.game.slotCentre(1));
+        QCOMPARE(r.s().TargetSlot, 0);
+        QCOMPARE(r.f().TilePanels[2]->geometry().center() + QPoint(1, 1), r.game.slotCentre(1));
+    }
+
+    void letterlessTileLeavesSlotFree() {
+        Round r(QStringLiteral("A-"));
+        const int dash = r.game.homeTileWithLetter(-1);
+        QVERIFY(dash > 0);
+        r.game.placeTile(dash, 1);
+        QCOMPARE(r.f().SlotPanels[1]->Tag, -1);
+        // Another tile goes into the same slot, on top; the slot shows only its one-pixel
+        // rim around the tile lying in it.
+        const int a = r.game.homeTileWithLetter(0);
+        const QPoint rim = r.f().SlotPanels[1]->geometry().topLeft() + QPoint(0, 30);
+        r.game.click(r.game.tileCentre(a));
+        r.game.moveTo(QPoint(rim.x(), 208));
+        r.game.moveTo(rim);
+        r.game.click(rim);
+        QCOMPARE(r.f().SlotPanels[1]->Tag, 0);
+        QCOMPARE(r.f().TilePanels[a]->parentWidget(), r.f().SlotPanels[1]);
+    }
+
+    void clickDuringWelcomeAnimationDoesNothing() {
+        GameFixture game;
+        game.show();
+        game.f().TilePanels[4]->show();
+        game.click(game.tileCentre(4));
+        QCOMPARE(game.state().PickedTile, 0);
+        QVERIFY(game.cues.played.isEmpty());
+    }
+};
+
+QTEST_MAIN(TileMovesTest)
+#include "tst_tile_moves.moc"
