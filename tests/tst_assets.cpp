@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -114,6 +115,7 @@ class TestAssets : public QObject {
     void umlautsCarryTheirDotsAboveTheCapital_data();
     void umlautsCarryTheirDotsAboveTheCapital();
     void lettersAreAllDifferent();
+    void lettersFollowTheAlphabet();
     void backgroundIsAProgressiveJpeg();
     void backgroundRunsFromRedToYellowUnderAGreenTitle();
     void arrowIsAFourBitBitmapInThreeColours();
@@ -228,6 +230,29 @@ void TestAssets::lettersAreAllDifferent() {
     for (int index = 0; index < 29; ++index)
         seen.insert(resourceBytes(letterResource(index)));
     QCOMPARE(seen.size(), 29);
+}
+
+// A few letters that give themselves away by shape pin the order of the pictures down.
+void TestAssets::lettersFollowTheAlphabet() {
+    std::vector<QRect> extents;
+    std::vector<QImage> tiles;
+    for (int index = 0; index < 29; ++index) {
+        tiles.emplace_back(letterResource(index));
+        extents.push_back(extentOf(tiles.back(), isTeal));
+        QVERIFY(!extents.back().isEmpty());
+    }
+    constexpr int I = 8, H = 7, O = 14, Q = 16;
+    for (int index = 0; index < 29; ++index) {
+        if (index != I)
+            QVERIFY2(extents[index].width() > extents[I].width() + 4,
+                     qPrintable(letterResource(index)));
+        if (index != Q && index < 26)
+            QVERIFY2(extents[Q].bottom() > extents[index].bottom() + 2,
+                     qPrintable(letterResource(index)));
+    }
+    // "H" has its crossbar at the middle, "O" its hole.
+    QVERIFY(isTeal(tiles[H].pixel(extents[H].center())));
+    QVERIFY(!isTeal(tiles[O].pixel(extents[O].center())));
 }
 
 void TestAssets::backgroundIsAProgressiveJpeg() {
