@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -14,13 +15,18 @@ struct GameState;
 // The new-record dialog: takes the name of a player whose score enters the high-score
 // table. Borderless, 392 x 199, centred; the main window stays disabled while it is open.
 class TForm2 : public QWidget {
-public:
-    // mainWindow is disabled while the dialog is open; today gives the date text to store.
+  public:
+    // mainWindow is disabled while the dialog is open; today gives the date text to store
+    // (todayAsShortDate when left empty).
     TForm2(GameState& state, CuePlayer& cues, QWidget* mainWindow,
            std::function<QByteArray()> today = {});
 
+    // Opens the dialog for the game's Score and returns at once; the name typed last
+    // time stays in the edit.
     void Eintragen();
+    // OK is enabled exactly while the edit holds text, from the first change on.
     void Freigabe();
+    // Stores name, date and Score, rewrites Rekorde.dat, closes and unlocks the main window.
     void Button1Click();
 
     TPanel* Panel1;
@@ -29,15 +35,15 @@ public:
     QLineEdit* Edit1;
     QPushButton* Button1;
 
-protected:
+  protected:
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     GameState& state_;
     CuePlayer& cues_;
-    QWidget* mainWindow_;
+    QPointer<QWidget> mainWindow_;
     std::function<QByteArray()> today_;
 };
 
-// Today's date as the user's short date format writes it, in Windows-1252.
+// Today's date as the user's short date format writes it, in Windows-1252, cut to 10.
 QByteArray todayAsShortDate();

@@ -45,7 +45,8 @@ struct DialogFixture {
             if (key == QLatin1Char('\b'))
                 QTest::keyClick(edit(), Qt::Key_Backspace);
             else
-                QTest::keyClicks(edit(), QString(key));
+                QTest::sendKeyEvent(QTest::Click, edit(), Qt::Key_unknown, QString(key),
+                                    Qt::NoModifier); // any character, as a keyboard layout gives it
         }
     }
 };
@@ -143,7 +144,8 @@ class NewRecordDialogTest : public QObject {
         DialogFixture f;
         QByteArray file;
         for (int rank = 1; rank <= 10; ++rank)
-            file += recordBytes("Alt" + QByteArray::number(rank), "01.01.2020", 110 - 10 * rank);
+            file +=
+                recordBytes("Alt" + QByteArray::number(rank - 1), "01.01.2020", 110 - 10 * rank);
         f.dir.write(QStringLiteral("Rekorde.dat"), file);
         ReadScoreFile(f.state->ScoreTable, f.state->ExeDir); // as the game end does
         f.state->Score = 75;                                 // between 80 and 70
