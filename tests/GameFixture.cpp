@@ -75,3 +75,10 @@ void GameFixture::solveWord() {
         placeTile(column, p);
     }
 }
+
+void GameFixture::solveWordByTags() {
+    const QByteArray word = state().WordTable[state().CurrentWord].Word.bytes();
+    for (int p = 1; p <= word.size(); ++p)
+        form->SlotPanels[p]->Tag = LetterIndex(word[p - 1]);
+    form->WortPruefen();
+}

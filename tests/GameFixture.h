@@ -44,4 +44,6 @@ struct GameFixture {
     void placeTile(int column, int slot);
     // Solves the round's word with the mouse.
     void solveWord();
+    // Solves the round's word by setting the slot tags as put-downs do, then checks it.
+    void solveWordByTags();
 };

@@ -1,0 +1,103 @@
+// The countdown and the status line's blink, tick by tick.
+#include <QAction>
+#include <QTest>
+
+#include "GameFixture.h"
+#include "ui/Controls.h"
+#include "ui/VclTimer.h"
+
+namespace {
+
+const QString kWrong = QStringLiteral("Das ist nicht das gesuchte Wort!");
+
+struct Playing {
+    Playing() : game({{QStringLiteral("Tisch"), QStringLiteral("Möbelstück")}}) {
+        game.f().NeuesSpiel1Click();
+        game.cues.played.clear();
+    }
+    GameFixture game;
+    TForm1& f() { return game.f(); }
+    void wrongRow() {
+        for (int p = 1; p <= 5; ++p)
+            f().SlotPanels[p]->Tag = 0;
+        f().WortPruefen();
+    }
+    // The status line after each of six ticks, and the cues they played.
+    QStringList blinkSix() {
+        QStringList captions;
+        for (int i = 0; i < 6; ++i) {
+            f().TextBlinkTimer->tick();
+            captions << f().Panel3->Caption();
+        }
+        return captions;
+    }
+};
+
+} // namespace
+
+class CountdownTest : public QObject {
+    Q_OBJECT
+private slots:
+    void countsDownToZeroAndStops() {
+        Playing p;
+        QCOMPARE(p.f().Panel2->Caption(), QStringLiteral("30"));
+        p.f().ZeitTimer->tick();
+        QCOMPARE(p.f().Panel2->Caption(), QStringLiteral("29"));
+        for (int i = 0; i < 29; ++i)
+            p.f().ZeitTimer->tick();
+        QCOMPARE(p.game.state().RoundPoints, 0);
+        QCOMPARE(p.f().Panel2->Caption(), QStringLiteral("0"));
+        QVERIFY(!p.f().ZeitTimer->Enabled());
+        QVERIFY(p.game.cues.played.isEmpty());
+        QVERIFY(p.f().Buchstabezeigen1->isEnabled()); // nothing else happens at 0
+    }
+
+    void blinkFromAShownText() {
+        Playing p;
+        p.wrongRow();
+        p.game.cues.played.clear();
+        QCOMPARE(p.blinkSix(), QStringList({"", kWrong, "", kWrong, "", kWrong}));
+        QCOMPARE(p.game.cues.played, QVector<int>({11, 11, 11}));
+        QVERIFY(!p.f().TextBlinkTimer->Enabled());
+    }
+
+    void restartDuringHiddenPhaseEndsHidden() {
+        Playing p;
+        p.wrongRow();
+        for (int i = 0; i < 3; ++i)
+            p.f().TextBlinkTimer->tick();
+        QCOMPARE(p.f().Panel3->Caption(), QString()); // hidden at 1.5 s
+        p.wrongRow();
+        QCOMPARE(p.f().TextBlinkTimer->Tag, 0);
+        QCOMPARE(p.blinkSix(), QStringList({kWrong, "", kWrong, "", kWrong, ""}));
+        QVERIFY(!p.f().TextBlinkTimer->Enabled());
+    }
+
+    void wrongRowRestartsTheRhythmButHintOnlyTheCount() {
+        Playing p;
+        p.wrongRow();
+        QVERIFY(p.f().TextBlinkTimer->Enabled());
+        // The wrong row disables and enables the timer; a bought hint only enables it.
+        p.f().TextBlinkTimer->tick();
+        p.f().Hinweisanzeigen1Click();
+        QCOMPARE(p.f().TextBlinkTimer->Tag, 0);
+        QCOMPARE(p.game.state().StatusMessage, toWindows1252(QStringLiteral("Hinweis: Möbelstück")));
+        QCOMPARE(p.f().Panel3->Caption(), QString());
+        p.f().TextBlinkTimer->tick();
+        QCOMPARE(p.f().Panel3->Caption(), QStringLiteral("Hinweis: Möbelstück"));
+    }
+
+    void realTimerKeepsRhythmWhenEnabledAgain() {
+        // Enabling a running timer must not restart its period.
+        int ticks = 0;
+        VclTimer timer(200, [&] { ++ticks; });
+        timer.setEnabled(true);
+        QTest::qWait(120);
+        timer.setEnabled(true);
+        QTest::qWait(120);
+        QCOMPARE(ticks, 1); // 240 ms after the first start: one tick; a restart would give none
+    }
+};
+
+QTEST_MAIN(CountdownTest)
+#include "tst_countdown.moc"
