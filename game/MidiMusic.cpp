@@ -125,6 +125,8 @@ void MidiMusic::Render(std::int16_t* stereo, int frames) {
         return;
     }
     fluid_synth_write_s16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+    if (soundFont_ < 0) // the song moves on, but without instruments only dither comes out
+        std::memset(stereo, 0, sizeof(std::int16_t) * 2 * std::size_t(frames));
     if (state_ == State::Ended) {
         tailFrames_ -= frames;
     } else if (songFinished()) {

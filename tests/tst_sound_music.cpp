@@ -20,14 +20,18 @@ const char* const kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 QByteArray be32(quint32 v) {
     return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
 }
-QByteArray be16(quint16 v) { return QByteArray(1, char(v >> 8)) + char(v); }
+QByteArray be16(quint16 v) {
+    return QByteArray(1, char(v >> 8)) + char(v);
+}
 
 QByteArray header(int format, int tracks, int division = kPpq) {
     return "MThd" + be32(6) + be16(quint16(format)) + be16(quint16(tracks)) +
            be16(quint16(division));
 }
 
-QByteArray track(const QByteArray& events) { return "MTrk" + be32(quint32(events.size())) + events; }
+QByteArray track(const QByteArray& events) {
+    return "MTrk" + be32(quint32(events.size())) + events;
+}
 
 const QByteArray kEndOfTrack("\x00\xff\x2f\x00", 4);
 
@@ -61,9 +65,13 @@ Rendered render(MidiMusic& music, double seconds) {
     return r;
 }
 
-int ticksFor(double seconds) { return int(seconds * 2 * kPpq); } // at 120 bpm
+int ticksFor(double seconds) {
+    return int(seconds * 2 * kPpq);
+} // at 120 bpm
 
-bool haveSoundFont() { return QFile::exists(QString::fromLatin1(kSoundFont)); }
+bool haveSoundFont() {
+    return QFile::exists(QString::fromLatin1(kSoundFont));
+}
 
 } // namespace
 
@@ -80,7 +88,7 @@ class SoundMusicTest : public QObject {
         return path;
     }
 
-private slots:
+  private slots:
     void scanAcceptsWellFormedFiles_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("tracks");
@@ -93,13 +101,13 @@ private slots:
         // System exclusive (a GM reset) and a text meta event before the notes.
         const QByteArray sysex("\x00\xf0\x05\x7e\x7f\x09\x01\xf7\x00\xff\x01\x02hi", 14);
         QTest::newRow("sysex and meta")
-            << header(0, 1) + track(sysex + "\x60\x90\x3c\x64\x60\x80\x3c\x00" + kEndOfTrack) << 1
-            << 192;
+            << header(0, 1) +
+                   track(sysex + QByteArray("\x60\x90\x3c\x64\x60\x80\x3c\x00", 8) + kEndOfTrack)
+            << 1 << 192;
         // Two tracks of different lengths: the longer one decides.
         const QByteArray shortTrack = track(QByteArray("\x10\xff\x2f\x00", 4));
         QTest::newRow("longest track")
-            << header(1, 2) + shortTrack + track(QByteArray("\x87\x40\xff\x2f\x00", 5)) << 2
-            << 960;
+            << header(1, 2) + shortTrack + track(QByteArray("\x87\x40\xff\x2f\x00", 5)) << 2 << 960;
         // Chunks of unknown kinds are skipped; bytes after the last track are ignored.
         QTest::newRow("unknown chunk and trailing bytes")
             << header(1, 1) + "XTRA" + be32(3) + "abc" + track(kEndOfTrack) + "junk" << 1 << 0;
@@ -173,7 +181,8 @@ private slots:
         QVERIFY(render(music, 0.6).peak > 1000);
         QCOMPARE(music.state(), MidiMusic::State::Playing);
         const int pausedAt = music.position();
-        QVERIFY2(std::abs(pausedAt - ticksFor(0.6)) < ticksFor(0.05), qPrintable(QString::number(pausedAt)));
+        QVERIFY2(std::abs(pausedAt - ticksFor(0.6)) < ticksFor(0.05),
+                 qPrintable(QString::number(pausedAt)));
 
         music.Pause(); // a game starts
         QCOMPARE(music.state(), MidiMusic::State::Paused);
@@ -184,7 +193,8 @@ private slots:
         QCOMPARE(music.state(), MidiMusic::State::Playing);
         QVERIFY(render(music, 0.2).peak > 1000);
         const int resumedAt = music.position();
-        QVERIFY2(std::abs(resumedAt - ticksFor(0.8)) < ticksFor(0.05), qPrintable(QString::number(resumedAt)));
+        QVERIFY2(std::abs(resumedAt - ticksFor(0.8)) < ticksFor(0.05),
+                 qPrintable(QString::number(resumedAt)));
 
         music.Play(); // playing already: no restart
         render(music, 0.1);
@@ -204,7 +214,8 @@ private slots:
         QCOMPARE(music.state(), MidiMusic::State::Playing);
         QVERIFY(render(music, 0.3).peak > 1000);
         const int restartedAt = music.position();
-        QVERIFY2(std::abs(restartedAt - ticksFor(0.3)) < ticksFor(0.05), qPrintable(QString::number(restartedAt)));
+        QVERIFY2(std::abs(restartedAt - ticksFor(0.3)) < ticksFor(0.05),
+                 qPrintable(QString::number(restartedAt)));
 
         render(music, 2.0); // and once through again
         QCOMPARE(music.state(), MidiMusic::State::Ended);
