@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
 class CuePlayer;
 class QPushButton;
+class TBevel;
 class TLabel;
 class TPanel;
 class TPicture;
@@ -13,25 +17,35 @@ struct GameState;
 // The high-score window: rank, name, date and points of the ten best results.
 // Borderless, 369 x 500, centred; the main window stays disabled while it is open.
 class TForm3 : public QWidget {
-public:
+  public:
     TForm3(GameState& state, CuePlayer& cues, QWidget* mainWindow);
 
+    // Builds the 30 cells; run once by the constructor.
     void FormCreate();
+    // Fills the cells from the ScoreTable as it is now and opens the window; returns at once.
     void HS_Anzeigen();
+    // "Interessant": closes the window and unlocks the main window.
     void Button1Click();
 
     TPicture* Background;
     TLabel* Label1;
+    TBevel* Bevel1;
     std::array<TPanel*, 15> Panels{}; // Panel1 to Panel14, index 0 unused
     QPushButton* Button1;
     std::array<TPanel*, 31> ScoreCells{}; // 10 * column + rank; index 0 unused
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+  protected:
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     GameState& state_;
     CuePlayer& cues_;
-    QWidget* mainWindow_;
+    QPointer<QWidget> mainWindow_;
 };
+
+// The yellow-to-blue background of the window, 375 x 500; the stored picture when the
+// program has it, otherwise paintedHighScoreBackground().
+QPixmap highScoreBackground();
+// The same gradient made in code: row y has red = green = 255 (499 - y) / 499 and
+// blue = 255 y / 499, rounded down.
+QImage paintedHighScoreBackground();
