@@ -40,8 +40,8 @@ QPixmap loadArrowPicture() {
     return arrow;
 }
 
-TLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& caption,
-                  const QFont& font, const QColor& color, Qt::Alignment alignment) {
+TLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& caption, const QFont& font,
+                  const QColor& color, Qt::Alignment alignment) {
     auto* label = new TLabel(parent);
     label->setGeometry(geometry);
     label->setCaption(caption);
@@ -73,6 +73,7 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
       random_(services.random) {
     state_.ExeDir = services.exeDir.left(255);
     setObjectName(QStringLiteral("Form1"));
+    QuitProgram = [] { QCoreApplication::quit(); };
     setWindowTitle(QStringLiteral("Mirelo V1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/Mirelo.png")));
     setFixedSize(550, 450);
@@ -88,12 +89,18 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
 
     Timer1[0] = nullptr;
     for (int slot = 1; slot <= 10; ++slot)
-        Timer1[slot] = new VclTimer(500, [this, slot] { Reaktivieren(slot); }, this);
-    ZeitTimer = new VclTimer(1000, [this] { Verinnen(); }, this);
-    BlinkTimer = new VclTimer(500, [this] { Pfeil_blinken(); }, this);
-    TextBlinkTimer = new VclTimer(500, [this] { Blinkender_Text(); }, this);
-    IntroTimer = new VclTimer(500, [this] { IntroAnzeigen(); }, this);
-    Wait = new VclTimer(1000, [this] { Warten(); }, this);
+        Timer1[slot] = new VclTimer(
+            500, [this, slot] { Reaktivieren(slot); }, this);
+    ZeitTimer = new VclTimer(
+        1000, [this] { Verinnen(); }, this);
+    BlinkTimer = new VclTimer(
+        500, [this] { Pfeil_blinken(); }, this);
+    TextBlinkTimer = new VclTimer(
+        500, [this] { Blinkender_Text(); }, this);
+    IntroTimer = new VclTimer(
+        500, [this] { IntroAnzeigen(); }, this);
+    Wait = new VclTimer(
+        1000, [this] { Warten(); }, this);
 
     createDesignedControls();
     FormCreate();
@@ -129,8 +136,8 @@ void TForm1::createDesignedControls() {
     HinweisPfeil->hide();
 
     const QFont credits = pixelFont(kArial, 11, false);
-    Label4 = makeLabel(this, {11, 64, 97, 17}, QStringLiteral("Das Wortspiel"), credits,
-                       Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+    Label4 = makeLabel(this, {11, 64, 97, 17}, QStringLiteral("Das Wortspiel"), credits, Qt::black,
+                       Qt::AlignHCenter | Qt::AlignTop);
     Label5 = makeLabel(this, {442, 64, 97, 17}, QStringLiteral("Mirelo-Team 2026"), credits,
                        Qt::black, Qt::AlignHCenter | Qt::AlignTop);
 
@@ -140,12 +147,12 @@ void TForm1::createDesignedControls() {
     Button1->setMouseTracking(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    Panel1 = makeDisplayPanel(this, {400, 336, 121, 33}, Bevel::Raised, Bevel::Lowered,
-                              kButtonFace, pixelFont(kArial, 16, true), kBlue);
-    Panel2 = makeDisplayPanel(this, {32, 336, 121, 33}, Bevel::Raised, Bevel::Lowered,
-                              kButtonFace, font(), kBlue);
-    Panel3 = makeDisplayPanel(this, {32, 392, 489, 33}, Bevel::Lowered, Bevel::Raised,
-                              kMoneyGreen, pixelFont(kArial, 16, true), kMaroon);
+    Panel1 = makeDisplayPanel(this, {400, 336, 121, 33}, Bevel::Raised, Bevel::Lowered, kButtonFace,
+                              pixelFont(kArial, 16, true), kBlue);
+    Panel2 = makeDisplayPanel(this, {32, 336, 121, 33}, Bevel::Raised, Bevel::Lowered, kButtonFace,
+                              font(), kBlue);
+    Panel3 = makeDisplayPanel(this, {32, 392, 489, 33}, Bevel::Lowered, Bevel::Raised, kMoneyGreen,
+                              pixelFont(kArial, 16, true), kMaroon);
 
     // Part of the window's design; the tiles' alphabetical order comes from
     // alphabeticalLayout, which knows where the umlauts go.
@@ -245,19 +252,23 @@ void TForm1::FormCreate() {
     Intro();
 }
 
-void TForm1::PlayCue(int cue) { cues_.PlayCue(cue); }
+void TForm1::PlayCue(int cue) {
+    cues_.PlayCue(cue);
+}
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     Transport(at.x(), at.y());
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent* event) { Reset(event->button()); }
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    Reset(event->button());
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program at once, also during a game.
     event->accept();
-    QCoreApplication::quit();
+    QuitProgram();
 }
 
 void TForm1::giveLetter(int column, int letterIndex) {
@@ -295,4 +306,6 @@ int TForm1::columnOfSlot(const QWidget* sender) const {
     return 0;
 }
 
-void TForm1::setScoreCaption() { Panel1->setCaption(QString::number(state_.Score)); }
+void TForm1::setScoreCaption() {
+    Panel1->setCaption(QString::number(state_.Score));
+}

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "game/GameState.h"
@@ -38,7 +39,7 @@ struct GameServices {
 // The main window: the board, the game and everything that happens on it. Its methods
 // are defined in one source file per concern under game/.
 class TForm1 : public QWidget {
-public:
+  public:
     explicit TForm1(const GameServices& services, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -126,14 +127,17 @@ public:
     std::array<TPicture*, 11> TileImages{};
 
     std::vector<QPixmap> ImageList; // the 29 letter pictures, by LetterIndex
+
+    // Ends the program; tests put a recorder here.
+    std::function<void()> QuitProgram;
     GameCursors Cursors;
 
-protected:
+  protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void createDesignedControls();
     void createBoardColumn(int c);
     void giveLetter(int column, int letterIndex);

@@ -5,7 +5,7 @@
 // Plays the game's sound cues 1 to 11. PlayCue returns at once; a new cue cuts off the
 // one still sounding. A number outside 1 to 11 plays a short default sound.
 class CuePlayer {
-public:
+  public:
     virtual ~CuePlayer() = default;
     virtual void PlayCue(int cue) = 0;
 };
@@ -14,7 +14,7 @@ public:
 // while a game runs. Play after the end of the song starts it from the beginning; Pause
 // after the end does nothing.
 class MusicPlayer {
-public:
+  public:
     virtual ~MusicPlayer() = default;
     // Returns false when the song cannot be opened; the game then runs without music.
     virtual bool Open(const QString& path) = 0;

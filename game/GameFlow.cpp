@@ -1,6 +1,5 @@
 // Game flow: the welcome screen, a new game, the abort, the game end and quitting.
 #include <QAction>
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMenu>
 
@@ -107,7 +106,7 @@ void TForm1::Warten() {
 void TForm1::Beenden1Click() {
     PlayCue(10);
     if (dialogs_.ask(QStringLiteral("Programm verlassen?")))
-        QCoreApplication::quit();
+        QuitProgram();
 }
 
 void TForm1::Button1Click() {

@@ -10,11 +10,19 @@ int germanSortKey(char c) {
     if (u >= 'a' && u <= 'z')
         return letterKey(u - 'a' + 'A', 0);
     switch (u) {
-    case 0xC4: case 0xE4: return letterKey('A', 1);
-    case 0xD6: case 0xF6: return letterKey('O', 1);
-    case 0xDC: case 0xFC: return letterKey('U', 1);
-    case 0xDF: return letterKey('S', 1); // ß right after s
-    default: return 64 + u;              // after every letter, by code
+    case 0xC4:
+    case 0xE4:
+        return letterKey('A', 1);
+    case 0xD6:
+    case 0xF6:
+        return letterKey('O', 1);
+    case 0xDC:
+    case 0xFC:
+        return letterKey('U', 1);
+    case 0xDF:
+        return letterKey('S', 1); // ß right after s
+    default:
+        return 64 + u; // after every letter, by code
     }
 }
 

@@ -11,10 +11,17 @@ constexpr int LetterIndex(char c) {
     if (u >= 'A' && u <= 'Z')
         return u - 'A';
     switch (u) {
-    case 0xC4: case 0xE4: return 26; // Ä ä
-    case 0xD6: case 0xF6: return 27; // Ö ö
-    case 0xDC: case 0xFC: return 28; // Ü ü
-    default: return kNoLetter;
+    case 0xC4:
+    case 0xE4:
+        return 26; // Ä ä
+    case 0xD6:
+    case 0xF6:
+        return 27; // Ö ö
+    case 0xDC:
+    case 0xFC:
+        return 28; // Ü ü
+    default:
+        return kNoLetter;
     }
 }
 

@@ -5,7 +5,7 @@
 
 // Uniform random integers; seeded from the time of day in the program, fixed in tests.
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint32_t seed) : engine_(seed) {}
     // A uniformly drawn integer from low to high, both included.
     int between(int low, int high) {
@@ -13,6 +13,6 @@ public:
     }
     void reseed(std::uint32_t seed) { engine_.seed(seed); }
 
-private:
+  private:
     std::mt19937 engine_;
 };

@@ -52,8 +52,8 @@ void TForm1::WortPruefen() {
     Panel3->FontColor = Qt::darkGreen;
     Panel3->setCaption(QStringLiteral("Sehr gut!!"));
     Panel3->update();
-    dialogs_.inform(QStringLiteral("Du hast das Wort erraten\nDu erhältst %1 Punkte")
-                        .arg(state_.RoundPoints));
+    dialogs_.inform(
+        QStringLiteral("Du hast das Wort erraten\nDu erhältst %1 Punkte").arg(state_.RoundPoints));
     Panel3->FontColor = statusColor;
     Panel3->update();
     state_.Score += state_.RoundPoints;

@@ -24,7 +24,9 @@ void GameFixture::show() {
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
-void GameFixture::moveTo(QPoint at) { QTest::mouseMove(form->windowHandle(), at); }
+void GameFixture::moveTo(QPoint at) {
+    QTest::mouseMove(form->windowHandle(), at);
+}
 
 void GameFixture::click(QPoint at, Qt::MouseButton button) {
     QTest::mouseMove(form->windowHandle(), at);

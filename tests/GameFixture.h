@@ -13,8 +13,7 @@ class QWindow;
 // with recording sound, scripted message boxes and a fixed random seed.
 struct GameFixture {
     explicit GameFixture(const QVector<std::pair<QString, QString>>& words = {},
-                         QByteArray settings = QByteArray("\x01\x00", 2),
-                         std::uint32_t seed = 1);
+                         QByteArray settings = QByteArray("\x01\x00", 2), std::uint32_t seed = 1);
 
     TempExeDir exeDir;
     RecordingCues cues;

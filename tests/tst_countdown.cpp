@@ -37,7 +37,7 @@ struct Playing {
 
 class CountdownTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void countsDownToZeroAndStops() {
         Playing p;
         QCOMPARE(p.f().Panel2->Caption(), QStringLiteral("30"));
@@ -81,7 +81,8 @@ private slots:
         p.f().TextBlinkTimer->tick();
         p.f().Hinweisanzeigen1Click();
         QCOMPARE(p.f().TextBlinkTimer->Tag, 0);
-        QCOMPARE(p.game.state().StatusMessage, toWindows1252(QStringLiteral("Hinweis: Möbelstück")));
+        QCOMPARE(p.game.state().StatusMessage,
+                 toWindows1252(QStringLiteral("Hinweis: Möbelstück")));
         QCOMPARE(p.f().Panel3->Caption(), QString());
         p.f().TextBlinkTimer->tick();
         QCOMPARE(p.f().Panel3->Caption(), QStringLiteral("Hinweis: Möbelstück"));

@@ -27,7 +27,7 @@ QByteArray entryBytes(const QByteArray& word, const QByteArray& hint) {
 
 class DataFilesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void wordFileIsTheTableImage() {
         TempExeDir dir;
         WordTable table = makeWordTable({{QStringLiteral("Bär"), QStringLiteral("Tier im Wald")}});
@@ -52,11 +52,13 @@ private slots:
         full.resize(840000, '\0');
         QByteArray longer = full + QByteArray(500, 'x');
 
-        QTest::newRow("missing file keeps the table") << QByteArray() << false << oldFirst << oldSecond;
-        QTest::newRow("empty file keeps the table") << QByteArray("") << true << oldFirst << oldSecond;
+        QTest::newRow("missing file keeps the table")
+            << QByteArray() << false << oldFirst << oldSecond;
+        QTest::newRow("empty file keeps the table")
+            << QByteArray("") << true << oldFirst << oldSecond;
         QTest::newRow("42 bytes replace entry 1 only") << newFirst << true << newFirst << oldSecond;
-        QTest::newRow("half an entry replaces half") << newFirst.left(5) << true
-                                                     << newFirst.left(5) + oldFirst.mid(5) << oldSecond;
+        QTest::newRow("half an entry replaces half")
+            << newFirst.left(5) << true << newFirst.left(5) + oldFirst.mid(5) << oldSecond;
         QTest::newRow("whole file") << full << true << newFirst << newSecond;
         QTest::newRow("bytes past 840000 are not read") << longer << true << newFirst << newSecond;
     }
@@ -93,7 +95,8 @@ private slots:
         WordTable table = makeWordTable({{QStringLiteral("Fenster"), QString()}});
         table[1].Word.assign("Haus");
         const QByteArray image = imageOf(table);
-        QCOMPARE(image.left(8), QByteArray("\x04Haus" "ter"));
+        QCOMPARE(image.left(8), QByteArray("\x04Haus"
+                                           "ter"));
         QCOMPARE(table[1].Word.bytes(), QByteArray("Haus"));
     }
 
@@ -131,8 +134,10 @@ private slots:
         QTest::newRow("missing keeps zeros") << QByteArray() << false << 0 << 0;
         QTest::newRow("one byte sets HelpMode only") << QByteArray("\x01", 1) << true << 1 << 0;
         QTest::newRow("two bytes") << QByteArray("\x02\x01", 2) << true << 2 << 1;
-        QTest::newRow("values the window never stores") << QByteArray("\x00\x07", 2) << true << 0 << 7;
-        QTest::newRow("bytes after the second are not read") << QByteArray("\x01\x01\x09\x09", 4) << true << 1 << 1;
+        QTest::newRow("values the window never stores")
+            << QByteArray("\x00\x07", 2) << true << 0 << 7;
+        QTest::newRow("bytes after the second are not read")
+            << QByteArray("\x01\x01\x09\x09", 4) << true << 1 << 1;
     }
     void settingsFile() {
         QFETCH(QByteArray, file);
@@ -163,7 +168,8 @@ private slots:
         if (written)
             QSKIP("the folder stays writable for this user (running as root)");
         QCOMPARE(dir.read(QStringLiteral("Settings.dat")), QByteArray("\x01\x00", 2));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Settings.dat")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Settings.dat")});
     }
 
     void writeIntoMissingFolderFails() {

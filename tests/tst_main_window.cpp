@@ -10,7 +10,7 @@
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void windowShape() {
         GameFixture game;
         QCOMPARE(game.f().windowTitle(), QStringLiteral("Mirelo V1.0"));

@@ -31,7 +31,7 @@ QVector<int> shownTiles(TForm1& form) {
 
 class RoundSetupTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void drawNeverRepeatsAndStopsAtFirstGap() {
         WordTable table = makeWordTable(numberedWords(5));
         table[7].Word.assign("BEHIND"); // after the gap at entry 6
@@ -52,7 +52,8 @@ private slots:
             ++firstDraws[drawWord(table, used, random)];
         }
         for (int k = 1; k <= 4; ++k)
-            QVERIFY2(firstDraws[k] > 850 && firstDraws[k] < 1150, qPrintable(QString::number(firstDraws[k])));
+            QVERIFY2(firstDraws[k] > 850 && firstDraws[k] < 1150,
+                     qPrintable(QString::number(firstDraws[k])));
     }
 
     void drawStartsOverWhenAllArePlayed() {
@@ -89,8 +90,12 @@ private slots:
         QTest::addColumn<QByteArray>("word");
         QTest::addColumn<QVector<int>>("tiles");
         QTest::newRow("plain") << QByteArray("HAUS") << QVector<int>{0, 7, 18, 20};
-        QTest::newRow("umlaut after its vowel") << QByteArray("B\xC4R" "AD") << QVector<int>{0, 26, 1, 3, 17};
-        QTest::newRow("small umlaut sorts with capital") << QByteArray("T\xFC" "UV") << QVector<int>{19, 20, 28, 21};
+        QTest::newRow("umlaut after its vowel") << QByteArray("B\xC4R"
+                                                              "AD")
+                                                << QVector<int>{0, 26, 1, 3, 17};
+        QTest::newRow("small umlaut sorts with capital") << QByteArray("T\xFC"
+                                                                       "UV")
+                                                         << QVector<int>{19, 20, 28, 21};
         QTest::newRow("no-letter character last") << QByteArray("A-B") << QVector<int>{0, 1, -1};
     }
     void alphabeticalLayout() {
@@ -156,7 +161,8 @@ private slots:
         std::sort(tiles.begin(), tiles.end());
         QCOMPARE(tiles, QVector<int>({4, 6, 11, 17, 19, 28}));
         // The file keeps the word as it was stored.
-        QCOMPARE(game.exeDir.read(QStringLiteral("WordData.dat")).mid(1, 6), QByteArray("g\xFCrtel"));
+        QCOMPARE(game.exeDir.read(QStringLiteral("WordData.dat")).mid(1, 6),
+                 QByteArray("g\xFCrtel"));
     }
 
     void emptyHintDisablesHintItem() {
@@ -166,13 +172,15 @@ private slots:
     }
 
     void alphabeticalOptionLaysOutInOrder() {
-        GameFixture game({{QStringLiteral("Bär"), QStringLiteral("Tier")}}, QByteArray("\x01\x01", 2));
+        GameFixture game({{QStringLiteral("Bär"), QStringLiteral("Tier")}},
+                         QByteArray("\x01\x01", 2));
         game.f().NeuesSpiel1Click();
         QCOMPARE(shownTiles(game.f()), QVector<int>({26, 1, 17}));
     }
 
     void unknownLetterOrderLaysOutScrambledTiles() {
-        GameFixture game({{QStringLiteral("Haus"), QStringLiteral("h")}}, QByteArray("\x01\x07", 2));
+        GameFixture game({{QStringLiteral("Haus"), QStringLiteral("h")}},
+                         QByteArray("\x01\x07", 2));
         game.f().NeuesSpiel1Click();
         QCOMPARE(shownTiles(game.f()).size(), 4);
     }

@@ -6,15 +6,20 @@
 
 class TextTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void encoding_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ascii") << QStringLiteral("Haus") << QByteArray("Haus");
-        QTest::newRow("umlauts") << QStringLiteral("ÄÖÜäöüß") << QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF");
+        QTest::newRow("umlauts") << QStringLiteral("ÄÖÜäöüß")
+                                 << QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF");
         QTest::newRow("euro sign from the 0x80 block") << QStringLiteral("€") << QByteArray("\x80");
-        QTest::newRow("outside the code page") << QStringLiteral("Łódź") << QByteArray("?\xF3" "d?");
-        QTest::newRow("emoji is one question mark") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b") << QByteArray("a?b");
+        QTest::newRow("outside the code page") << QStringLiteral("Łódź")
+                                               << QByteArray("?\xF3"
+                                                             "d?");
+        QTest::newRow("emoji is one question mark") << QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                                                         "b")
+                                                    << QByteArray("a?b");
     }
     void encoding() {
         QFETCH(QString, text);
@@ -42,7 +47,8 @@ private slots:
         QTest::newRow("O before Ö before P") << QByteArray("\xD6") << QByteArray("P");
         QTest::newRow("U before Ü") << QByteArray("U") << QByteArray("\xDC");
         QTest::newRow("Ü before V") << QByteArray("\xFC") << QByteArray("V");
-        QTest::newRow("case ignored: apfel before Birne") << QByteArray("apfel") << QByteArray("Birne");
+        QTest::newRow("case ignored: apfel before Birne")
+            << QByteArray("apfel") << QByteArray("Birne");
         QTest::newRow("prefix first") << QByteArray("Hau") << QByteArray("Haus");
         QTest::newRow("Haus before haus") << QByteArray("Haus") << QByteArray("haus");
         QTest::newRow("letters before other characters") << QByteArray("Z") << QByteArray("-");

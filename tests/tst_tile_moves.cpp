@@ -27,7 +27,7 @@ const QPoint kBareWindow(300, 208); // between the rows, right of Label3
 
 class TileMovesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void pickUpCarryAndSnap() {
         Round r(QStringLiteral("ABC"));
         TPanel* tile = r.f().TilePanels[1];

@@ -20,7 +20,7 @@ void fillSlots(TForm1& form, const QVector<int>& tags) {
 
 class WordCheckTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void spelling_data() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QVector<int>>("slotTags");
@@ -30,15 +30,18 @@ private slots:
         QTest::newRow("capital umlaut") << "Äpfel" << QVector<int>{26, 15, 5, 4, 11} << true;
         QTest::newRow("small umlaut") << "Bär" << QVector<int>{1, 26, 17} << true;
         QTest::newRow("small ö and ü") << "grün" << QVector<int>{6, 17, 28, 13} << true;
-        QTest::newRow("umlaut tile where the word has a vowel") << "Baum" << QVector<int>{1, 26, 20, 12} << false;
-        QTest::newRow("vowel tile where the word has an umlaut") << "Bär" << QVector<int>{1, 0, 17} << false;
+        QTest::newRow("umlaut tile where the word has a vowel")
+            << "Baum" << QVector<int>{1, 26, 20, 12} << false;
+        QTest::newRow("vowel tile where the word has an umlaut")
+            << "Bär" << QVector<int>{1, 0, 17} << false;
         QTest::newRow("wrong umlaut") << "Bär" << QVector<int>{1, 27, 17} << false;
     }
     void spelling() {
         QFETCH(QString, word);
         QFETCH(QVector<int>, slotTags);
         QFETCH(bool, right);
-        GameFixture game({{word, QStringLiteral("h")}, {QStringLiteral("Zweit"), QStringLiteral("h")}});
+        GameFixture game(
+            {{word, QStringLiteral("h")}, {QStringLiteral("Zweit"), QStringLiteral("h")}});
         game.f().NeuesSpiel1Click();
         game.cues.played.clear();
         fillSlots(game.f(), slotTags);
@@ -56,8 +59,9 @@ private slots:
     }
 
     void equalLettersInEitherOrder() {
-        GameFixture game({{QStringLiteral("Anna"), QStringLiteral("Name")}, {QStringLiteral("Zwei"), QString()}},
-                         kAlphabetical);
+        GameFixture game(
+            {{QStringLiteral("Anna"), QStringLiteral("Name")}, {QStringLiteral("Zwei"), QString()}},
+            kAlphabetical);
         game.show();
         game.f().NeuesSpiel1Click();
         // Alphabetical tiles: A A N N. Put the second A first and the second N third.
@@ -81,7 +85,8 @@ private slots:
     }
 
     void rightWordScoresTheCountdownAndSetsUpTheNextRound() {
-        GameFixture game({{QStringLiteral("Haus"), QStringLiteral("h")}, {QStringLiteral("Baum"), QStringLiteral("h")}});
+        GameFixture game({{QStringLiteral("Haus"), QStringLiteral("h")},
+                          {QStringLiteral("Baum"), QStringLiteral("h")}});
         game.f().NeuesSpiel1Click();
         const int first = game.state().CurrentWord;
         for (int i = 0; i < 5; ++i)
@@ -100,21 +105,24 @@ private slots:
     }
 
     void solvingAfterTheCountdownRanOutEarnsNothing() {
-        GameFixture game({{QStringLiteral("Ei"), QStringLiteral("h")}, {QStringLiteral("Baum"), QStringLiteral("h")}});
+        GameFixture game({{QStringLiteral("Ei"), QStringLiteral("h")},
+                          {QStringLiteral("Baum"), QStringLiteral("h")}});
         game.f().NeuesSpiel1Click();
         for (int i = 0; i < 12; ++i)
             game.f().Verinnen();
         QVERIFY(!game.f().ZeitTimer->Enabled());
         game.state().Score = -30; // paid help made it negative
         game.solveWordByTags();
-        QCOMPARE(game.dialogs.informed.last(), QStringLiteral("Du hast das Wort erraten\nDu erhältst 0 Punkte"));
+        QCOMPARE(game.dialogs.informed.last(),
+                 QStringLiteral("Du hast das Wort erraten\nDu erhältst 0 Punkte"));
         QCOMPARE(game.state().Score, -30);
         QCOMPARE(game.f().Panel1->Caption(), QStringLiteral("-30"));
     }
 
     void tenthWordEndsTheGame() {
         QVector<std::pair<QString, QString>> words;
-        for (const char* w : {"Eins", "Zwei", "Drei", "Vier", "Fuenf", "Sechs", "Sieben", "Acht", "Neun", "Zehn", "Elf"})
+        for (const char* w : {"Eins", "Zwei", "Drei", "Vier", "Fuenf", "Sechs", "Sieben", "Acht",
+                              "Neun", "Zehn", "Elf"})
             words.append({QString::fromLatin1(w), QStringLiteral("h")});
         GameFixture game(words);
         game.f().NeuesSpiel1Click();

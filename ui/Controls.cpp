@@ -25,8 +25,8 @@ void MouseControl::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void MouseControl::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const bool click =
-        event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());
+    const bool click = event->button() == Qt::LeftButton && leftPressed_ &&
+                       rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         leftPressed_ = false;
     if (OnMouseUp)

@@ -18,27 +18,27 @@ void setControlEnabled(QWidget* control, bool enabled);
 enum class Bevel { None, Lowered, Raised };
 
 class MouseControl : public QWidget {
-public:
+  public:
     explicit MouseControl(QWidget* parent);
 
-    std::function<void()> OnClick;                  // left button pressed and released here
+    std::function<void()> OnClick; // left button pressed and released here
     std::function<void(QMouseEvent*)> OnMouseMove;
     std::function<void(QMouseEvent*)> OnMouseUp;
     int Tag = 0;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool leftPressed_ = false;
 };
 
 // A panel with bevels and a centred caption.
 class TPanel : public MouseControl {
-public:
+  public:
     explicit TPanel(QWidget* parent);
 
     QString Caption() const { return caption_; }
@@ -49,40 +49,40 @@ public:
     Bevel BevelInner = Bevel::None;
     int BevelWidth = 1;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
 };
 
 // A picture; transparent pictures let their key colour show what lies beneath.
 class TPicture : public MouseControl {
-public:
+  public:
     explicit TPicture(QWidget* parent);
     void setPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
 };
 
 // A label of fixed size with a transparent background.
 class TLabel : public MouseControl {
-public:
+  public:
     explicit TLabel(QWidget* parent);
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
     QColor FontColor = Qt::black;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
 };
 

@@ -4,7 +4,7 @@
 
 // The message boxes of the game, in their German form. Texts use '\n' for a line break.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // "Bestätigung" with "&Ja" and "&Nein"; true only for Ja.
     virtual bool ask(const QString& text) = 0;

@@ -6,13 +6,13 @@ class QWidget;
 
 // The German message boxes, shown modal over a window.
 class MessageBoxes : public Dialogs {
-public:
+  public:
     explicit MessageBoxes(QWidget* owner = nullptr) : owner_(owner) {}
     void setOwner(QWidget* owner) { owner_ = owner; }
     bool ask(const QString& text) override;
     void inform(const QString& text) override;
     void error(const QString& text) override;
 
-private:
+  private:
     QWidget* owner_;
 };

@@ -7,7 +7,7 @@
 // An interval timer with an Enabled switch and an integer Tag. Enabling a running timer
 // leaves its rhythm alone; disabling and enabling again starts a fresh period.
 class VclTimer : public QObject {
-public:
+  public:
     VclTimer(int interval, std::function<void()> onTimer, QObject* parent = nullptr);
 
     bool Enabled() const { return timer_.isActive(); }
@@ -20,7 +20,7 @@ public:
 
     int Tag = 0;
 
-private:
+  private:
     QTimer timer_;
     std::function<void()> onTimer_;
 };
