@@ -175,6 +175,16 @@ class WordToolTest : public QObject {
         QCOMPARE(list.errors.size(), 3); // the character, the word length, the hint length
     }
 
+    void messagesShowPercentSignsAsTheyAre() {
+        const ParsedWordList list =
+            parseWordList("Pro%2ent\tAnteil\n", QStringLiteral("%3/list.tsv"));
+        QCOMPARE(list.errors.size(), 2); // "%" and "2" have no tile
+        for (const QString& error : list.errors)
+            QVERIFY2(
+                error.startsWith(QStringLiteral("%3/list.tsv:1: the word \"Pro%2ent\" holds ")),
+                qPrintable(error));
+    }
+
     void importWritesNoFileOnError() {
         TempExeDir dir;
         dir.write(QStringLiteral("list.tsv"), "Haus\tgut\nStraße\tWeg\n");

@@ -37,6 +37,11 @@ QString describe(char32_t codePoint) {
     return shown.isEmpty() ? code : QStringLiteral("\"%1\" (%2)").arg(shown, code);
 }
 
+// Every message is filled in one pass, so a "%" in a word, hint or path stays as it is.
+QString number(qint64 n) {
+    return QString::number(n);
+}
+
 // Duplicates are judged as a player sees them: "Haus", "haus" and "HAUS" are one word, and
 // so are "Öl" and "öl", although the game upper-cases only "a" to "z".
 QString duplicateKey(const QString& word) {
@@ -71,9 +76,7 @@ FieldCheck checkWord(const QString& word) {
     result.bytes = toWindows1252(word);
     if (result.bytes.size() > kWordCapacity)
         result.faults << QStringLiteral("the word \"%1\" has %2 letters, at most %3 fit")
-                             .arg(word)
-                             .arg(result.bytes.size())
-                             .arg(kWordCapacity);
+                             .arg(word, number(result.bytes.size()), number(kWordCapacity));
     return result;
 }
 
@@ -90,9 +93,7 @@ FieldCheck checkHint(const QString& hint) {
     result.bytes = toWindows1252(hint);
     if (result.bytes.size() > kHintCapacity)
         result.faults << QStringLiteral("the hint \"%1\" has %2 characters, at most %3 fit")
-                             .arg(hint)
-                             .arg(result.bytes.size())
-                             .arg(kHintCapacity);
+                             .arg(hint, number(result.bytes.size()), number(kHintCapacity));
     return result;
 }
 
@@ -129,7 +130,7 @@ ParsedWordList parseWordList(const QByteArray& utf8Text, const QString& sourceNa
         if (line.isEmpty())
             continue; // blank lines, such as the one after the last line break, hold no entry
         auto fault = [&](const QString& what) {
-            result.errors << QStringLiteral("%1:%2: %3").arg(sourceName).arg(lineNumber).arg(what);
+            result.errors << QStringLiteral("%1:%2: %3").arg(sourceName, number(lineNumber), what);
         };
 
         ++entries;
@@ -158,7 +159,8 @@ ParsedWordList parseWordList(const QByteArray& utf8Text, const QString& sourceNa
             const QString key = duplicateKey(word);
             const auto seen = firstLineOfWord.constFind(key);
             if (seen != firstLineOfWord.constEnd())
-                fault(QStringLiteral("the word \"%1\" is already on line %2").arg(word).arg(*seen));
+                fault(QStringLiteral("the word \"%1\" is already on line %2")
+                          .arg(word, number(*seen)));
             else
                 firstLineOfWord.insert(key, lineNumber);
         }
@@ -254,12 +256,10 @@ WordFileCheck checkWordFile(const QByteArray& fileStart, qint64 fileSize) {
         const auto exact = exactFirst.constFind(word);
         const auto folded = foldedFirst.constFind(key);
         if (exact != exactFirst.constEnd())
-            problem(QStringLiteral("the word \"%1\" repeats entry %2").arg(shown).arg(*exact));
+            problem(QStringLiteral("the word \"%1\" repeats entry %2").arg(shown, number(*exact)));
         else if (folded != foldedFirst.constEnd())
             problem(QStringLiteral("the word \"%1\" differs from entry %2 (\"%3\") only in case")
-                        .arg(shown)
-                        .arg(*folded)
-                        .arg((*table)[*folded].Word.text()));
+                        .arg(shown, number(*folded), (*table)[*folded].Word.text()));
         if (exact == exactFirst.constEnd())
             exactFirst.insert(word, k);
         if (folded == foldedFirst.constEnd())
@@ -278,9 +278,8 @@ int importWordListFile(const QString& tsvPath, const QString& datPath, QIODevice
     if (!list.errors.isEmpty()) {
         for (const QString& error : list.errors)
             writeLine(err, error);
-        writeLine(
-            err,
-            QStringLiteral("%1 errors; %2 was not written").arg(list.errors.size()).arg(datPath));
+        writeLine(err, QStringLiteral("%1 errors; %2 was not written")
+                           .arg(number(list.errors.size()), datPath));
         return 1;
     }
     if (!writeFileImage(datPath, list.table.get(), sizeof(WordTable))) {
@@ -304,9 +303,7 @@ int exportWordListFile(const QString& datPath, QIODevice& out, QIODevice& err) {
     if (fileSize != kWordFileSize)
         writeLine(err, QStringLiteral("warning: %1 has %2 bytes, not %3; exported what the game "
                                       "would read")
-                           .arg(datPath)
-                           .arg(fileSize)
-                           .arg(kWordFileSize));
+                           .arg(datPath, number(fileSize), number(kWordFileSize)));
     for (int k = 1; k <= kWordCount; ++k) {
         const WordEntry& entry = (*table)[k];
         if (!entry.isEmpty() &&
@@ -330,9 +327,8 @@ int checkWordListFile(const QString& datPath, QIODevice& out, QIODevice& err) {
     for (const QString& problem : check.problems)
         writeLine(out, QStringLiteral("%1: %2").arg(datPath, problem));
     writeLine(out, QStringLiteral("%1: %2 words, %3")
-                       .arg(datPath)
-                       .arg(check.words)
-                       .arg(check.problems.isEmpty()
+                       .arg(datPath, number(check.words),
+                            check.problems.isEmpty()
                                 ? QStringLiteral("no problems")
                                 : QStringLiteral("%1 problems").arg(check.problems.size())));
     return check.problems.isEmpty() ? 0 : 1;
