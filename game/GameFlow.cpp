@@ -62,6 +62,16 @@ void TForm1::NeuesSpiel1Click() {
     state_.Score = 0;
     state_.Round = 1;
     Panel1->setCaption(QStringLiteral("0"));
+    // A tile still carried from an aborted game would stay disabled, and its column could
+    // never be picked up again: it is released like a tile sent home.
+    if (state_.PickedTile > 0) {
+        setControlEnabled(TilePanels[state_.PickedTile], true);
+        for (int s = 1; s <= 10; ++s) {
+            setControlEnabled(SlotPanels[s], true);
+            SlotPanels[s]->setCursor(Cursors.crGrab);
+        }
+        setCursor(Cursors.crGrab);
+    }
     state_.PickedTile = 0;
     state_.TargetSlot = 0;
     NeuesWort();

@@ -5,6 +5,7 @@
 
 #include "game/LetterIndex.h"
 #include "ui/Controls.h"
+#include "ui/VclTimer.h"
 
 GameFixture::GameFixture(const QVector<std::pair<QString, QString>>& words, QByteArray settings,
                          std::uint32_t seed)
@@ -67,6 +68,22 @@ void GameFixture::placeTile(int column, int slot) {
     moveTo(QPoint(slotCentre(slot).x(), 205));
     moveTo(slotCentre(slot));
     click(slotCentre(slot));
+}
+
+void GameFixture::gatherTiles() {
+    const QPoint bareWindow(300, 208);
+    if (state().PickedTile > 0)
+        release(bareWindow, Qt::RightButton);
+    for (int c = 1; c <= 10; ++c) {
+        if (form->TilePanels[c]->parentWidget() == form.get())
+            continue;
+        click(tileCentre(c));
+        moveTo(bareWindow);
+        release(bareWindow, Qt::RightButton);
+    }
+    for (int j = 1; j <= 10; ++j)
+        if (form->Timer1[j]->Enabled())
+            form->Timer1[j]->tick();
 }
 
 void GameFixture::solveWord() {

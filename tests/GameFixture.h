@@ -41,6 +41,9 @@ struct GameFixture {
     int homeTileWithLetter(int letterIndex) const;
     // Carries the tile of the column into the slot and puts it down, with the mouse.
     void placeTile(int column, int slot);
+    // Lifts every tile out of its slot and sends it home with the right button; the slots
+    // it leaves are released at once, as their timers would after half a second.
+    void gatherTiles();
     // Solves the round's word with the mouse.
     void solveWord();
     // Solves the round's word by setting the slot tags as put-downs do, then checks it.

@@ -1,0 +1,168 @@
+// Thousands of random mouse events, menu commands and timer ticks over several games, with
+// the game's invariants checked after every step.
+#include <QAction>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <random>
+
+#include "GameFixture.h"
+#include "game/LetterIndex.h"
+#include "ui/Controls.h"
+#include "ui/VclTimer.h"
+
+namespace {
+
+// Made-up words of every length, umlauts in both cases included, a third without a hint.
+QVector<std::pair<QString, QString>> manyWords() {
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜabcdeäöü");
+    std::mt19937 random(5);
+    QVector<std::pair<QString, QString>> list;
+    for (int i = 0; i < 800; ++i) {
+        QString word;
+        const int length = 1 + int(random() % 10);
+        for (int k = 0; k < length; ++k)
+            word += letters[int(random() % letters.size())];
+        list.append({word, i % 3 ? QStringLiteral("Ein Hinweis") : QString()});
+    }
+    return list;
+}
+
+int pointsIn(const QString& text, const QRegularExpression& pattern) {
+    const auto match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+    GameFixture* game = nullptr;
+    QSet<int> playedWords;
+    int lastWord = 0;
+    int won = 0;    // points announced for solved words in the running game
+    int bought = 0; // points paid for help in the running game
+    int informedSeen = 0;
+    int askedSeen = 0;
+
+    void followTheBooks() {
+        static const QRegularExpression gain(QStringLiteral("Du erhältst (-?\\d+) Punkte"));
+        static const QRegularExpression price(QStringLiteral("Preis: (\\d+) Punkte"));
+        for (; informedSeen < game->dialogs.informed.size(); ++informedSeen)
+            won += pointsIn(game->dialogs.informed[informedSeen], gain);
+        for (; askedSeen < game->dialogs.asked.size(); ++askedSeen)
+            if (answers.value(askedSeen, true))
+                bought += pointsIn(game->dialogs.asked[askedSeen], price);
+    }
+    QVector<bool> answers; // every answer given, in order
+
+    void checkInvariants() {
+        TForm1& f = game->f();
+        GameState& s = game->state();
+        for (int c = 1; c <= 10; ++c) {
+            TPanel* tile = f.TilePanels[c];
+            const bool carried = s.PickedTile == c;
+            const bool atHome =
+                tile->parentWidget() == &f && tile->pos() == f.HomePanels[c]->pos() + QPoint(1, 1);
+            int inSlot = 0;
+            for (int j = 1; j <= 10; ++j)
+                if (tile->parentWidget() == f.SlotPanels[j] && tile->pos() == QPoint(1, 1))
+                    inSlot = j;
+            QVERIFY2(carried || atHome || inSlot > 0,
+                     qPrintable(QStringLiteral("tile %1 is lost").arg(c)));
+            QVERIFY2(carried == !tile->isEnabledTo(tile->parentWidget()),
+                     qPrintable(QStringLiteral("tile %1 enabled wrongly").arg(c)));
+            if (carried) {
+                const QPoint centre = tile->mapTo(&f, QPoint(20, 30));
+                QVERIFY2(f.rect().contains(centre), "the carried tile left the window");
+            }
+        }
+        for (int j = 1; j <= 10; ++j) {
+            const int tag = f.SlotPanels[j]->Tag;
+            if (tag == kNoLetter || f.Timer1[j]->Enabled())
+                continue;
+            bool holdsIt = false;
+            for (int c = 1; c <= 10; ++c)
+                holdsIt |= f.TilePanels[c]->parentWidget() == f.SlotPanels[j] &&
+                           s.PickedTile != c && f.TilePanels[c]->Tag == tag;
+            QVERIFY2(
+                holdsIt,
+                qPrintable(QStringLiteral("slot %1 records a letter no tile in it shows").arg(j)));
+        }
+        if (s.CurrentWord != lastWord && s.CurrentWord != 0) {
+            QVERIFY2(!playedWords.contains(s.CurrentWord), "a word came twice in one run");
+            playedWords.insert(s.CurrentWord);
+            lastWord = s.CurrentWord;
+        }
+        followTheBooks();
+        QCOMPARE(s.Score, won - bought);
+    }
+
+  private slots:
+    void randomPlay() {
+        GameFixture fixture(manyWords(), QByteArray("\x01\x00", 2), 4242);
+        game = &fixture;
+        game->show();
+        std::mt19937 random(99);
+        auto chance = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        int games = 0;
+        int step = 0;
+        for (; step < 20000 && playedWords.size() < 700; ++step) {
+            TForm1& f = game->f();
+            const int action = chance(100);
+            const QPoint at(chance(550), chance(450));
+            if (action < 45) {
+                game->moveTo(at);
+            } else if (action < 62) {
+                game->click(at);
+            } else if (action < 66) {
+                game->release(at, Qt::RightButton);
+            } else if (action < 80) {
+                QVector<VclTimer*> timers{f.ZeitTimer, f.TextBlinkTimer, f.BlinkTimer,
+                                          f.IntroTimer};
+                for (int j = 1; j <= 10; ++j)
+                    if (f.Timer1[j]->Enabled())
+                        timers.append(f.Timer1[j]);
+                VclTimer* timer = timers[chance(int(timers.size()))];
+                if (timer->Enabled())
+                    timer->tick();
+            } else if (action < 81 && game->state().PickedTile == 0 && !f.IntroTimer->Enabled()) {
+                game->gatherTiles(); // a player who knows the word
+                game->solveWord();
+            } else {
+                QVector<QAction*> items;
+                for (QAction* item : f.PopupMenu1->actions())
+                    if (item->isVisible() && item->isEnabled() && !item->isSeparator() &&
+                        item != f.Beenden1 && item != f.Einstellungen1 &&
+                        item != f.Bestenlisteanzeigen1)
+                        items.append(item);
+                if (items.isEmpty())
+                    continue;
+                QAction* item = items[chance(int(items.size()))];
+                const bool yes = chance(3) != 0;
+                if (item != f.NeuesSpiel1) {
+                    game->dialogs.answers = {yes};
+                    answers.append(yes);
+                } else {
+                    followTheBooks();
+                    won = bought = 0;
+                    ++games;
+                }
+                item->trigger();
+            }
+            checkInvariants();
+            if (QTest::currentTestFailed()) {
+                qInfo("failed at step %d after action %d at (%d, %d), picked %d", step, action,
+                      at.x(), at.y(), game->state().PickedTile);
+                return;
+            }
+        }
+        qInfo("%d steps, %d games, %d words played", step, games, int(playedWords.size()));
+        QVERIFY2(games >= 3, qPrintable(QStringLiteral("only %1 games were started").arg(games)));
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"
