@@ -106,11 +106,11 @@ class ScoreTableTest : public QObject {
             return;
         }
         for (int r = 1; r <= kScoreRanks; ++r) {
-            const ScoreEntry& expected = r < rank ? old[r] : old[r - 1];
             if (r == rank) {
                 QCOMPARE(table[r].Name.bytes(), kNewName);
                 QCOMPARE(table[r].Date.bytes(), kToday);
             } else {
+                const ScoreEntry& expected = r < rank ? old[r] : old[r - 1];
                 QCOMPARE(table[r].Name.bytes(), expected.Name.bytes());
                 QCOMPARE(table[r].Date.bytes(), expected.Date.bytes());
             }
