@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "game/CuePlayer.h"
 #include "game/GameState.h"
@@ -52,6 +53,13 @@ TLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
     label->setCaption(caption);
     label->Alignment = alignment;
     return label;
+}
+
+// The window's fonts stand in for narrower Windows fonts, so a text that fitted its control
+// there can be a few pixels too wide here. Such a control grows to the right, where the
+// design leaves room, rather than cut its text.
+void widenToFit(QWidget* control, int textWidth) {
+    control->resize(std::max(control->width(), textWidth), control->height());
 }
 
 void setTextColour(QWidget* control, const QColor& colour) {
@@ -130,6 +138,8 @@ void TForm4::createControls() {
     RadioButton4 = place(new QRadioButton(QStringLiteral("Alphabetisch"), GroupBox3),
                          "RadioButton4", {24, 56, 113, 25});
     RadioButton3->setChecked(true);
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        widenToFit(button, button->sizeHint().width());
 
     Button3 = place(new QPushButton(QStringLiteral("OK"), this), "Button3", {152, 376, 65, 33});
     Button3->setFont(pixelFont(kWindowFontFamily, 13, true));
@@ -162,6 +172,8 @@ void TForm4::openWindow() {
         RadioButton4->setChecked(true);
     else
         RadioButton3->setChecked(true);
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        widenToFit(button, button->sizeHint().width());
     Edit1->clear();
     Edit2->clear();
 
@@ -241,7 +253,9 @@ void TForm4::showWords(const QByteArray& prefix) {
 }
 
 void TForm4::showWordCount() {
-    Label3->setCaption(QStringLiteral("Wortliste (%1 Einträge)").arg(words_->count()));
+    const QString caption = QStringLiteral("Wortliste (%1 Einträge)").arg(words_->count());
+    widenToFit(Label3, Label3->fontMetrics().horizontalAdvance(caption) + 1);
+    Label3->setCaption(caption);
 }
 
 void TForm4::setSearchState(bool anyMatch) {

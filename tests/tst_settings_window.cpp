@@ -64,6 +64,7 @@ class SettingsWindowTest : public QObject {
     void windowIsAFixedTopLevelWithoutBorderIcons();
     void controls_data();
     void controls();
+    void textsFitTheirControls();
     void optionsFromTheFile_data();
     void optionsFromTheFile();
     void okStoresTheChosenOptions();
@@ -135,7 +136,12 @@ void SettingsWindowTest::controls() {
     auto* control = settings.form->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), geometry);
+    // Position and height as designed; a control may be wider where its text needs it.
+    QCOMPARE(control->pos(), geometry.topLeft());
+    QCOMPARE(control->height(), geometry.height());
+    QVERIFY(control->width() >= geometry.width());
+    if (!qobject_cast<QRadioButton*>(control))
+        QCOMPARE(control->width(), geometry.width());
     QString shown;
     if (auto* group = qobject_cast<QGroupBox*>(control))
         shown = group->title();
@@ -146,6 +152,24 @@ void SettingsWindowTest::controls() {
     else if (auto* label = dynamic_cast<TLabel*>(control))
         shown = label->Caption();
     QCOMPARE(shown, text);
+}
+
+void SettingsWindowTest::textsFitTheirControls() {
+    auto table = std::make_unique<WordTable>();
+    for (int k = 1; k <= kWordCount; ++k)
+        (*table)[k].Word.assign("W" + QByteArray::number(k));
+    Settings settings;
+    settings.dir.write(QStringLiteral("WordData.dat"), imageOf(*table));
+    settings.form->openWindow();
+
+    TLabel* count = settings.form->Label3;
+    QCOMPARE(count->Caption(), QStringLiteral("Wortliste (20000 Einträge)"));
+    QVERIFY(count->width() > count->fontMetrics().horizontalAdvance(count->Caption()));
+    QVERIFY(count->geometry().right() < settings.form->GroupBox1->width());
+    for (QRadioButton* button : settings.form->findChildren<QRadioButton*>()) {
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        QVERIFY(button->geometry().right() < button->parentWidget()->width());
+    }
 }
 
 void SettingsWindowTest::optionsFromTheFile_data() {
