@@ -10,7 +10,7 @@ struct GameSettings {
 };
 static_assert(sizeof(GameSettings) == 2, "GameSettings is the 2-byte image of Settings.dat");
 
-inline const char* kSettingsFileName = "Settings.dat";
+inline constexpr char kSettingsFileName[] = "Settings.dat";
 
 void ReadSettingsFile(GameSettings& settings, const QString& exeDir);
 bool WriteSettingsFile(const GameSettings& settings, const QString& exeDir);

@@ -33,7 +33,7 @@ struct WordTable {
 };
 static_assert(sizeof(WordTable) == 840000, "WordTable is the 840000-byte image of WordData.dat");
 
-inline const char* kWordFileName = "WordData.dat";
+inline constexpr char kWordFileName[] = "WordData.dat";
 
 void ReadWordFile(WordTable& table, const QString& exeDir);
 bool WriteWordFile(const WordTable& table, const QString& exeDir);

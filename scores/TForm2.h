@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
+#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -47,3 +49,6 @@ class TForm2 : public QWidget {
 
 // Today's date as the user's short date format writes it, in Windows-1252, cut to 10.
 QByteArray todayAsShortDate();
+// The date as the locale writes it short, with a four-digit year; a program without
+// regional settings writes it the German way.
+QByteArray shortDateText(QLocale locale, const QDate& date);
