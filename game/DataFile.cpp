@@ -15,7 +15,11 @@ qint64 readFileImage(const QString& path, void* target, std::size_t size) {
 
 bool writeFileImage(const QString& path, const void* source, std::size_t size) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the disk refuses (a full disk) fails here and the save is
+    // cancelled. Through QFile's buffer the refusal comes up only in the flush inside
+    // commit(), which QSaveFile (Qt 6.4) does not notice: it would rename the empty
+    // temporary file over the old one and report success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const auto written = file.write(static_cast<const char*>(source), static_cast<qint64>(size));
     if (written != static_cast<qint64>(size)) {
