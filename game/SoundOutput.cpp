@@ -82,6 +82,9 @@ struct SoundOutput::Impl {
     std::unique_ptr<MidiMusic> music;
 
     Impl() {
+        // SDL's audio brings up its event queue, which by default turns SIGINT and SIGTERM
+        // into quit events that nobody here reads: the program could no longer be ended.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         // The exact format is asked for, so that the music hook can write 16-bit stereo;
         // SDL converts for hardware that wants something else.

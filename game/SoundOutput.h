@@ -8,7 +8,7 @@
 // Without an audio device or soundfont everything stays silent and every call still
 // returns at once.
 class SoundOutput {
-public:
+  public:
     SoundOutput();
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
@@ -18,7 +18,7 @@ public:
     MusicPlayer& music();
     bool hasDevice() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

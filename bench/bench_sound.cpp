@@ -1,0 +1,118 @@
+// How long PlayCue keeps a mouse or timer handler waiting, and how much of one core the
+// welcome music costs. Run: build/bench/bench_sound [Song1.mid]
+//
+// PlayCue is timed on SDL's dummy device (unless SDL_AUDIODRIVER names another) with the
+// music playing, so the device's callback renders the song meanwhile, as on the welcome
+// screen. Its baseline is Mix_Playing, which takes the same mixer lock and does nothing
+// else. The music's share is the CPU time of rendering a minute of the song through the
+// mixer hook over the minute it lasts; its baseline fills the same buffers with silence.
+#include <QFileInfo>
+#include <QString>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "game/MidiMusic.h"
+#include "game/SoundOutput.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct CallTimes {
+    double meanMicros = 0;
+    double worstMicros = 0;
+};
+
+// Calls `call` every 200 microseconds for `seconds`, timing each call alone; the gaps let
+// the calls fall on every phase of the device's callback.
+CallTimes timeCalls(const std::function<void(int)>& call, double seconds) {
+    std::vector<double> micros;
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    for (int i = 0; Clock::now() < end; ++i) {
+        const auto start = Clock::now();
+        call(i);
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    CallTimes t;
+    for (double m : micros)
+        t.meanMicros += m;
+    t.meanMicros /= double(std::max<std::size_t>(1, micros.size()));
+    t.worstMicros = *std::max_element(micros.begin(), micros.end());
+    return t;
+}
+
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+void printFigure(const char* name, double value, const char* unit, const char* baselineName,
+                 double baseline) {
+    std::printf("%s: %.4g %s (baseline %s: %.4g %s, ratio %.3g)\n", name, value, unit, baselineName,
+                baseline, unit, baseline > 0 ? value / baseline : 0.0);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QString song = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                  : QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() +
+                                        QStringLiteral("/../assets/music/Song1.mid");
+    if (!std::getenv("SDL_AUDIODRIVER"))
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    {
+        SoundOutput sound;
+        if (!sound.hasDevice()) {
+            std::fprintf(stderr, "no audio device, not even the dummy one\n");
+            return 1;
+        }
+        if (!sound.music().Open(song)) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(song));
+            return 1;
+        }
+        sound.music().Play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // into the song
+        const CallTimes cue = timeCalls([&](int i) { sound.cues().PlayCue(1 + i % 11); }, 3.0);
+        const CallTimes playing = timeCalls([](int) { Mix_Playing(0); }, 3.0);
+        printFigure("playcue_mean", cue.meanMicros, "us", "mix_playing_mean", playing.meanMicros);
+        printFigure("playcue_worst", cue.worstMicros, "us", "mix_playing_worst",
+                    playing.worstMicros);
+    }
+
+    constexpr int kRate = 44100;
+    constexpr int kBufferBytes = 1024 * 4; // the device's buffer: 1024 frames of 16-bit stereo
+    constexpr double kSeconds = 60.0;
+    const int buffers = int(kSeconds * kRate * 4 / kBufferBytes);
+    std::vector<unsigned char> buffer(kBufferBytes);
+
+    MidiMusic music(kRate, QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"));
+    if (!music.hasSoundFont() || !music.Open(song)) {
+        std::fprintf(stderr, "no soundfont or no song\n");
+        return 1;
+    }
+    music.Play();
+    double start = threadCpuSeconds();
+    for (int i = 0; i < buffers; ++i)
+        MidiMusic::MixerHook(&music, buffer.data(), kBufferBytes);
+    const double renderShare = (threadCpuSeconds() - start) / kSeconds * 100;
+
+    start = threadCpuSeconds();
+    for (int i = 0; i < buffers; ++i) {
+        std::memset(buffer.data(), 0, kBufferBytes);
+        asm volatile("" : : "r"(buffer.data()) : "memory"); // keep the fill
+    }
+    const double silenceShare = (threadCpuSeconds() - start) / kSeconds * 100;
+    printFigure("music_render_cpu_share", renderShare, "%", "silence_fill_cpu_share", silenceShare);
+    return 0;
+}
