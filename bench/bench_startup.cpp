@@ -1,0 +1,102 @@
+// How long the program takes from being started to its first painted main window, beside
+// a bare Qt window of the same size (bench/bare_window) measured the same way in this run.
+// Run: build/bench/bench_startup
+//
+// Each run is a fresh process, timed from just before it is spawned (dynamic loading,
+// QApplication, the sound device, the windows, the first frame) to the moment its first
+// frame is painted and flushed, which the child reports on the shared monotonic clock.
+// The game's child is this program again with --main-window: it builds the windows just
+// as app/main.cpp does, with the real sound and message boxes, in a data folder holding
+// the default files. The real program stays free of measuring hooks.
+#include <QApplication>
+#include <QDir>
+#include <QTime>
+#include <cstdio>
+#include <cstring>
+
+#include "BenchSupport.h"
+#include "FirstPaintReporter.h"
+#include "app/TForm1.h"
+#include "game/RandomSource.h"
+#include "game/SoundOutput.h"
+#include "scores/TForm2.h"
+#include "scores/TForm3.h"
+#include "settings/TForm4.h"
+#include "ui/MessageBoxes.h"
+
+namespace {
+
+constexpr int kRuns = 11;
+
+// app/main.cpp with the data folder given instead of the executable's own, and the first
+// paint reported.
+int showMainWindow(int argc, char* argv[], const QString& exeDir) {
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Mirelo"));
+    application.setQuitOnLastWindowClosed(false);
+
+    SoundOutput sound;
+    MessageBoxes dialogs;
+    RandomSource random(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+
+    TForm1 form1({sound.cues(), sound.music(), dialogs, random, exeDir});
+    dialogs.setOwner(&form1);
+    TForm2 form2(form1.State(), sound.cues(), &form1, todayAsShortDate);
+    TForm3 form3(form1.State(), sound.cues(), &form1);
+    TForm4 form4(form1.State(), sound.cues(), dialogs, &form1);
+    form1.setOtherWindows(&form2, &form3, &form4);
+
+    FirstPaintReporter reporter(&form1);
+    form1.show();
+    return application.exec();
+}
+
+// Seconds from the spawn to the reported first paint; negative when the child reports none.
+double timeToFirstPaint(const QString& program, const QStringList& arguments) {
+    bench::Child child(program, arguments);
+    if (!child.started())
+        return -1;
+    const QByteArray line = child.readLine(30);
+    child.stop();
+    if (!line.startsWith("painted "))
+        return -1;
+    return line.mid(8).toDouble() - child.startedAt;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc > 2 && std::strcmp(argv[1], "--main-window") == 0)
+        return showMainWindow(argc, argv, QString::fromLocal8Bit(argv[2]));
+
+    bench::DataFolder data;
+    if (!data.isValid()) {
+        std::fprintf(stderr, "missing data files: %s (build the default_data target)\n",
+                     qPrintable(data.missing()));
+        return 1;
+    }
+    const QString self = bench::benchDir() + QStringLiteral("/bench_startup");
+    const QString bare = bench::benchDir() + QStringLiteral("/bare_window");
+    const QStringList gameArguments{QStringLiteral("--main-window"), data.path()};
+    const QStringList bareArguments{QStringLiteral("--report-first-paint")};
+
+    // One unmeasured start of each brings the libraries and files into the page cache; the
+    // measured starts then alternate, so that a noisy neighbour hits both alike.
+    timeToFirstPaint(self, gameArguments);
+    timeToFirstPaint(bare, bareArguments);
+    std::vector<double> game, bareWindow;
+    for (int i = 0; i < kRuns; ++i) {
+        const double g = timeToFirstPaint(self, gameArguments);
+        const double b = timeToFirstPaint(bare, bareArguments);
+        if (g < 0 || b < 0) {
+            std::fprintf(stderr, "a child reported no painted window (%s)\n",
+                         g < 0 ? "the game" : "the bare window");
+            return 1;
+        }
+        game.push_back(g * 1000);
+        bareWindow.push_back(b * 1000);
+    }
+    bench::printFigure("startup_to_first_paint", bench::median(game), "ms",
+                       "bare_window_startup_to_first_paint", bench::median(bareWindow));
+    return 0;
+}

@@ -1,0 +1,58 @@
+# Install rules: cmake --install <build> --prefix <dir>
+#
+#   <prefix>/lib/mirelo/mirelo           the program, with its data files beside it, where
+#   <prefix>/lib/mirelo/WordData.dat     it reads and writes them (the folder of the
+#   <prefix>/lib/mirelo/Settings.dat     executable); Rekorde.dat appears there at the first
+#   <prefix>/lib/mirelo/Song1.mid        record
+#   <prefix>/bin/mirelo                  the launcher that starts it
+#   <prefix>/share/applications/         the desktop entry
+#   <prefix>/share/icons/hicolor/        the icon, 32x32 and 128x128
+#   <prefix>/share/metainfo/             the AppStream description
+#
+# The word list and the options belong to the player once installed: installing again (an
+# update) copies them only where none are there yet, as the build does, so that it never
+# throws away words a player has added. Everything else is replaced.
+
+set(mirelo_app_id io.github.mirelo.Mirelo)
+set(mirelo_install_dir lib/mirelo)
+
+install(TARGETS mirelo RUNTIME DESTINATION ${mirelo_install_dir})
+install(FILES ${CMAKE_SOURCE_DIR}/assets/music/Song1.mid DESTINATION ${mirelo_install_dir})
+
+install(CODE "
+  # file(INSTALL) puts DESTDIR in front by itself; the check for the player's files must.
+  set(data_dir \"\${CMAKE_INSTALL_PREFIX}/${mirelo_install_dir}\")
+  foreach(source
+      \"${CMAKE_BINARY_DIR}/default-data/WordData.dat\"
+      \"${CMAKE_SOURCE_DIR}/assets/data/Settings.dat\")
+    get_filename_component(name \"\${source}\" NAME)
+    if(EXISTS \"\$ENV{DESTDIR}\${data_dir}/\${name}\")
+      message(STATUS \"Kept (the player's own): \${data_dir}/\${name}\")
+    elseif(NOT EXISTS \"\${source}\")
+      message(FATAL_ERROR \"\${source} is missing; build the default_data target first\")
+    else()
+      file(INSTALL \"\${source}\" DESTINATION \"\${data_dir}\"
+           PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    endif()
+  endforeach()
+")
+
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/assets/install/mirelo-launcher.sh DESTINATION bin RENAME mirelo)
+
+# The desktop entry names the launcher by its full installed path, so that the game starts
+# from the menu also where <prefix>/bin is not on the desktop session's PATH (~/.local/bin
+# often is not). The prefix is only known at install time, hence the rewrite there.
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/assets/install/${mirelo_app_id}.desktop\" entry)
+  string(REPLACE \"Exec=mirelo\" \"Exec=\${CMAKE_INSTALL_PREFIX}/bin/mirelo\" entry \"\${entry}\")
+  set(target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${mirelo_app_id}.desktop\")
+  message(STATUS \"Installing: \${target}\")
+  file(WRITE \"\${target}\" \"\${entry}\")
+")
+
+install(FILES ${CMAKE_SOURCE_DIR}/assets/icon/Mirelo.png
+        DESTINATION share/icons/hicolor/32x32/apps RENAME ${mirelo_app_id}.png)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/icon/Mirelo-128.png
+        DESTINATION share/icons/hicolor/128x128/apps RENAME ${mirelo_app_id}.png)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/install/${mirelo_app_id}.metainfo.xml
+        DESTINATION share/metainfo)

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs them all headless, printing every figure beside the
+# baseline it was measured against in the same run:
+#   NAME: VALUE UNIT (baseline BASELINE-NAME: VALUE UNIT, ratio R)
+# Usage: tools/bench.sh [build folder]   (default: build/)
+# The machines are shared and noisy: compare the ratios, and run it twice before believing
+# a change.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build"}
+"$root/tools/install-deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# The whole-program benchmarks start the game and the bare window, and read the default data.
+mapfile -t benches < <(cd "$root/bench" && ls bench_*.cpp | sed 's/\.cpp$//')
+cmake --build "$build" -j"$(nproc)" --target mirelo default_data bare_window "${benches[@]}" \
+    >/dev/null
+
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export SDL_AUDIODRIVER=dummy
+status=0
+for bench in "${benches[@]}"; do
+    # Only the figure lines go to standard output; notes and warnings stay on standard error.
+    "$build/bench/$bench" || { echo "$bench failed" >&2; status=1; }
+done
+exit $status
