@@ -94,7 +94,7 @@ bool decodePcm(const WaveChunks& chunks, WaveCue& cue, QString* error) {
     const char* p = chunks.data;
     for (std::uint32_t i = 0; i < count; ++i) {
         if (bytes == 1) // 8-bit WAVE samples are unsigned around 128
-            cue.samples[i] = std::int16_t((int(std::uint8_t(p[i])) - 128) << 8);
+            cue.samples[i] = std::int16_t((int(std::uint8_t(p[i])) - 128) * 256);
         else
             cue.samples[i] = std::int16_t(le16(p + 2 * i));
     }
