@@ -10,8 +10,8 @@
 # The program runs from a temporary folder of its own, with a word list of ten words of the
 # lengths 1 to 10, so the number of tiles shown tells which word was drawn; the tiles are
 # laid out alphabetically (Settings.dat 01 01), so their columns are known. Screenshots of a
-# failing run are kept in <build folder>/real-window-shots/. The steps are in
-# tests/real_window/play.py.
+# failing run are kept in <build folder>/real-window-shots/; MIRELO_KEEP_SHOTS=1 keeps every
+# screenshot of a run there, passing or not. The steps are in tests/real_window/play.py.
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
@@ -81,17 +81,19 @@ fi
 export DISPLAY=":$display"
 echo "Xvfb on display $DISPLAY"
 
+keep_all=()
+[ "${MIRELO_KEEP_SHOTS:-0}" = 1 ] && keep_all=(--keep-all)
 status=0
 python3 "$source_dir/tests/real_window/play.py" \
-    "$app" "$work/words.tsv" "$words_tool" "$work/shots" || status=$?
+    "$app" "$work/words.tsv" "$words_tool" "$work/shots" "${keep_all[@]}" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- program output ---"
     cat "$app/mirelo.log" 2>/dev/null || true
-    if [ -d "$work/shots" ]; then
-        mkdir -p "$shots"
-        cp "$work/shots"/*.png "$shots/" 2>/dev/null || true
-        cp "$app"/*.dat "$shots/" 2>/dev/null || true
-        echo "Screenshots and data files of the failed run: $shots"
-    fi
+fi
+if [ -d "$work/shots" ]; then
+    mkdir -p "$shots"
+    cp "$work/shots"/*.png "$shots/" 2>/dev/null || true
+    cp "$app"/*.dat "$shots/" 2>/dev/null || true
+    echo "Screenshots and data files of the run: $shots"
 fi
 exit "$status"

@@ -1,6 +1,10 @@
 """Plays Mirelo in a real X window with xdotool, as a player would, and checks what it shows.
 
 Usage: python3 play.py <app folder> <word list TSV> <mirelo-words> <folder for screenshots>
+                      [--keep-all]
+
+A failing run saves its last screenshots as PNG files in the screenshot folder; with
+--keep-all every screenshot of the run is saved there, passing or not.
 
 The app folder holds the executable "mirelo" with its WordData.dat (made from the TSV) and
 Settings.dat (bytes 01 01: bought letters at random places, tiles in alphabetical order).
@@ -72,15 +76,18 @@ def german_key(ch):
     return (base, ch != base)
 
 
+STARTED = time.monotonic()
+
+
 def log(text):
-    print(text, flush=True)
+    print("%5.1f s  %s" % (time.monotonic() - STARTED, text), flush=True)
 
 
 class Player:
-    def __init__(self, app_dir, words_tsv, words_tool):
+    def __init__(self, app_dir, words_tsv, words_tool, keep_all=False):
         self.app_dir = app_dir
         self.words_tool = words_tool
-        self.screen = Screen()
+        self.screen = Screen(keep=None if keep_all else 16)
         with open(words_tsv, encoding="utf-8") as f:
             entries = [line.rstrip("\n").split("\t") for line in f if line.strip()]
         self.game_words = [word for word, _ in entries[:10]]
@@ -545,8 +552,8 @@ class Player:
 
 def main():
     app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
-    player = Player(app_dir, words_tsv, words_tool)
-    started = time.monotonic()
+    keep_all = "--keep-all" in sys.argv[5:]
+    player = Player(app_dir, words_tsv, words_tool, keep_all)
     try:
         player.start()
         player.welcome()
@@ -568,7 +575,9 @@ def main():
         return 1
     finally:
         player.stop()
-    print("PASS: a whole session in %.0f s" % (time.monotonic() - started))
+    if keep_all:
+        player.screen.save_recent(shots)
+    print("PASS: a whole session in %.0f s" % (time.monotonic() - STARTED))
     return 0
 
 

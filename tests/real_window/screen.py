@@ -83,9 +83,8 @@ class Shot:
 class Screen:
     """Takes screenshots and keeps the most recent ones, to be saved when a check fails."""
 
-    KEEP = 16
-
-    def __init__(self):
+    def __init__(self, keep=16):
+        self.keep = keep  # None keeps every screenshot
         self.recent = []
         self.count = 0
 
@@ -97,7 +96,9 @@ class Screen:
             raise Failure("no screenshot could be taken")
         self.count += 1
         shot = Shot(ppm, "%03d-%s" % (self.count, label))
-        self.recent = (self.recent + [shot])[-self.KEEP :]
+        self.recent.append(shot)
+        if self.keep is not None:
+            self.recent = self.recent[-self.keep :]
         return shot
 
     def save_recent(self, folder):
