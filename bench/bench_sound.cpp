@@ -4,8 +4,9 @@
 // PlayCue is timed on SDL's dummy device (unless SDL_AUDIODRIVER names another) with the
 // music playing, so the device's callback renders the song meanwhile, as on the welcome
 // screen. Its baseline is Mix_Playing, which takes the same mixer lock and does nothing
-// else. The music's share is the CPU time of rendering a minute of the song through the
-// mixer hook over the minute it lasts; its baseline fills the same buffers with silence.
+// else. The music's share is the CPU time of rendering a minute of the song in the blocks
+// the feed thread renders, over the minute it lasts; its baseline fills the same blocks
+// with silence.
 #include <QFileInfo>
 #include <QString>
 #include <SDL_mixer.h>
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/MidiFeed.h"
 #include "game/MidiMusic.h"
 #include "game/SoundOutput.h"
 
@@ -91,10 +93,11 @@ int main(int argc, char* argv[]) {
     }
 
     constexpr int kRate = 44100;
-    constexpr int kBufferBytes = 1024 * 4; // the device's buffer: 1024 frames of 16-bit stereo
+    constexpr int kFrames = MidiFeed::kRenderFrames;
+    constexpr int kBufferBytes = kFrames * 4; // 16-bit stereo
     constexpr double kSeconds = 60.0;
-    const int buffers = int(kSeconds * kRate * 4 / kBufferBytes);
-    std::vector<unsigned char> buffer(kBufferBytes);
+    const int buffers = int(kSeconds * kRate / kFrames);
+    std::vector<std::int16_t> buffer(2 * kFrames);
 
     MidiMusic music(kRate, QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"));
     if (!music.hasSoundFont() || !music.Open(song)) {
@@ -104,7 +107,7 @@ int main(int argc, char* argv[]) {
     music.Play();
     double start = threadCpuSeconds();
     for (int i = 0; i < buffers; ++i)
-        MidiMusic::MixerHook(&music, buffer.data(), kBufferBytes);
+        music.Render(buffer.data(), kFrames);
     const double renderShare = (threadCpuSeconds() - start) / kSeconds * 100;
 
     start = threadCpuSeconds();

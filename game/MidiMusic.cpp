@@ -135,12 +135,6 @@ void MidiMusic::Render(std::int16_t* stereo, int frames) {
     }
 }
 
-void MidiMusic::MixerHook(void* music, unsigned char* stream, int bytes) {
-    constexpr int kFrameBytes = 2 * sizeof(std::int16_t);
-    static_cast<MidiMusic*>(music)->Render(reinterpret_cast<std::int16_t*>(stream),
-                                           bytes / kFrameBytes);
-}
-
 MidiMusic::State MidiMusic::state() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return state_;

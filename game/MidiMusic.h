@@ -11,9 +11,9 @@ typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
 typedef struct _fluid_player_t fluid_player_t;
 
-// The background music: a MIDI song rendered by a software synthesizer, pulled by the audio
-// device through Render (or MixerHook). The device pulls from its own thread; every method
-// may be called from the user-interface thread meanwhile.
+// The background music: a MIDI song rendered by a software synthesizer. Render runs on the
+// thread that feeds the audio device (MidiFeed); every other method may be called from the
+// user-interface thread meanwhile.
 //
 // It behaves like the media player the game was designed around: the song plays once
 // through; Pause keeps the position and a second Pause resumes; Play continues from the
@@ -40,10 +40,8 @@ class MidiMusic : public MusicPlayer {
     void Pause() override;
 
     // Writes `frames` frames of interleaved 16-bit stereo: the song while it plays (and the
-    // ringing out of its last notes), silence otherwise.
+    // ringing out of its last notes), silence otherwise. Called by the renderer thread.
     void Render(std::int16_t* stereo, int frames);
-    // The audio mixer's music hook: `music` is a MidiMusic, `stream` 16-bit stereo.
-    static void MixerHook(void* music, unsigned char* stream, int bytes);
 
     State state() const;
     int position() const; // in ticks of the song

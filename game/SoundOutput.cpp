@@ -6,14 +6,14 @@
 #include <cstring>
 #include <vector>
 
+#include "game/MidiFeed.h"
 #include "game/MidiMusic.h"
 #include "game/WaveCue.h"
 
 namespace {
 
 constexpr int kDeviceRate = 44100;
-// About 23 ms per buffer: a cue starts within a buffer of its call, and the music
-// rendering of one buffer stays short, since PlayCue waits for the mixer's lock meanwhile.
+// About 23 ms per buffer: a cue starts within a buffer of its call.
 constexpr int kBufferFrames = 1024;
 constexpr int kCueChannel = 0; // the one channel all cues share, so a new one cuts the old
 constexpr int kCueCount = 11;
@@ -80,6 +80,7 @@ struct SoundOutput::Impl {
     bool deviceOpen = false;
     ChannelCues cues;
     std::unique_ptr<MidiMusic> music;
+    std::unique_ptr<MidiFeed> feed; // renders the music outside the mixer's lock
 
     Impl() {
         // SDL's audio brings up its event queue, which by default turns SIGINT and SIGTERM
@@ -102,7 +103,8 @@ struct SoundOutput::Impl {
         Mix_AllocateChannels(1);
         cues.load(rate, format, channels);
         music = std::make_unique<MidiMusic>(rate, QString::fromLatin1(kSoundFontPath));
-        Mix_HookMusic(&MidiMusic::MixerHook, music.get());
+        feed = std::make_unique<MidiFeed>(*music);
+        Mix_HookMusic(&MidiFeed::MixerHook, feed.get());
     }
 
     ~Impl() {
@@ -112,6 +114,7 @@ struct SoundOutput::Impl {
             Mix_CloseAudio(); // no more callbacks after this
             cues.unload();
         }
+        feed.reset();
         music.reset();
         if (audioStarted)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

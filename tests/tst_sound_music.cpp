@@ -2,11 +2,13 @@
 // renderer directly, many times faster than the audio device would.
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
+#include "game/MidiFeed.h"
 #include "game/MidiFile.h"
 #include "game/MidiMusic.h"
 
@@ -219,6 +221,54 @@ class SoundMusicTest : public QObject {
 
         render(music, 2.0); // and once through again
         QCOMPARE(music.state(), MidiMusic::State::Ended);
+    }
+
+    // What reaches the device through the feed is the song as rendered, sample for sample,
+    // in order across many turns of the ring; where the renderer is behind, silence.
+    void feedDeliversTheRenderingInOrder() {
+        const QString path = write(QStringLiteral("Song1.mid"), fourNotes());
+        MidiMusic reference(kRate, QString::fromLatin1(kSoundFont));
+        QVERIFY(reference.Open(path));
+        reference.Play();
+        MidiMusic music(kRate, QString::fromLatin1(kSoundFont));
+        QVERIFY(music.Open(path));
+        music.Play();
+
+        // Pull sizes that do not divide the ring, so that reads wrap at every offset; none
+        // larger than what the renderer keeps ready (it refills a whole block at a time).
+        const int pulls[] = {1000, 333, 3000, 1, 2047};
+        std::vector<std::int16_t> expected;
+        std::vector<std::int16_t> got;
+        std::vector<std::int16_t> chunk;
+        {
+            MidiFeed feed(music);
+            for (int round = 0; round < 40; ++round) {
+                const int frames = pulls[round % 5];
+                QVERIFY(frames <= MidiFeed::kRingFrames - MidiFeed::kRenderFrames + 1);
+                QTRY_VERIFY(feed.bufferedFrames() >= frames);
+                chunk.assign(std::size_t(2 * frames), 1);
+                feed.Pull(chunk.data(), frames);
+                got.insert(got.end(), chunk.begin(), chunk.end());
+            }
+            QCOMPARE(feed.missedFrames(), 0LL);
+            // An empty ring gives silence and counts what it could not give.
+            MidiMusic idle(kRate, QString());
+            MidiFeed starving(idle);
+            QTRY_VERIFY(starving.bufferedFrames() == MidiFeed::kRingFrames);
+            std::vector<std::int16_t> more(2 * (MidiFeed::kRingFrames + 100), 1);
+            starving.Pull(more.data(), MidiFeed::kRingFrames + 100);
+            QVERIFY(std::all_of(more.begin(), more.end(), [](std::int16_t s) { return s == 0; }));
+            QVERIFY(starving.missedFrames() >= 100);
+        }
+        std::vector<std::int16_t> block(2 * MidiFeed::kRenderFrames);
+        while (expected.size() < got.size()) {
+            reference.Render(block.data(), MidiFeed::kRenderFrames);
+            expected.insert(expected.end(), block.begin(), block.end());
+        }
+        expected.resize(got.size());
+        QVERIFY(std::any_of(got.begin(), got.end(), [](std::int16_t s) { return s != 0; }) ||
+                !haveSoundFont());
+        QVERIFY(got == expected);
     }
 
     // The media player's pause toggles: pausing a paused song resumes it.
