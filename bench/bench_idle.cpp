@@ -11,6 +11,7 @@
 // driver asks for the mix at the pace of a real device, so the song is rendered at the cost
 // it has for speakers. The figures are medians over three runs of each program.
 #include <QString>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
