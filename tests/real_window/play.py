@@ -171,6 +171,11 @@ class Player:
     def slot_filled(self, shot, n, c):
         return shot.fraction(self.slot_rect(n, c), is_tile) > 0.6
 
+    def slot_has_letter(self, shot, n, c):
+        """A bought letter's caption: yellow on the navy slot. Even a thin letter such as
+        "I" has more than ten pixels of full yellow; a free slot has none."""
+        return shot.fraction(self.slot_rect(n, c), is_yellow, step=1) > 10 / (34 * 54)
+
     def home_empty(self, shot, n, c):
         return shot.fraction(self.home_rect(n, c), is_maroon) > 0.6
 
@@ -198,8 +203,8 @@ class Player:
 
     def welcome_board(self, shot):
         """All ten slots free and every home box empty or showing an animation tile."""
-        return all(self.slot_free(shot, 10, c) and not shot.fraction(
-            self.slot_rect(10, c), is_yellow) for c in range(1, 11)) and all(
+        return all(self.slot_free(shot, 10, c) and not self.slot_has_letter(shot, 10, c)
+                   for c in range(1, 11)) and all(
             self.home_empty(shot, 10, c) or shot.fraction(self.home_rect(10, c), is_tile) > 0.6
             for c in range(1, 11))
 
@@ -314,7 +319,7 @@ class Player:
         self.answer("Bestätigung", "Return")
         revealed = wait_for("a bought letter on a slot", lambda: (
             lambda s: [c for c in range(1, n + 1)
-                       if s.fraction(self.slot_rect(n, c), is_yellow, step=1) > 0.02])(
+                       if self.slot_has_letter(s, n, c)])(
             self.shot("letter")), timeout=5)
         if len(revealed) != 1:
             raise Failure("one letter bought, but slots %s show letters" % revealed)
@@ -505,7 +510,7 @@ class Player:
         self.answer("Bestätigung", "Return")
         wait_for("the bought letter on slot 1", lambda: (
             lambda s: [c for c in range(1, n + 1)
-                       if s.fraction(self.slot_rect(n, c), is_yellow, step=1) > 0.02] == [1])(
+                       if self.slot_has_letter(s, n, c)] == [1])(
             self.shot("letter-in-order")), timeout=5)
         log("second game: the letter bought in order shows on slot 1")
 
