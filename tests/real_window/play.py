@@ -56,7 +56,9 @@ SETTINGS_IN_ORDER = (8 + 24 + 8, 256 + 56 + 12)  # RadioButton2 "In Reihenfolge"
 SETTINGS_OK = (152 + 32, 376 + 16)
 
 PLAYER_NAME = "Xaver"
-WRONG_WORD_WIDTH = 225  # "Das ist nicht das gesuchte Wort!" is about 250 pixels, wider than any other text
+# "Das ist nicht das gesuchte Wort!" is about 250 pixels wide on the status line, wider than
+# the round's text and than "Hinweis: " with any hint of the test's word list.
+WRONG_WORD_WIDTH = 225
 
 
 def column_left(n, c):
@@ -77,6 +79,7 @@ def german_key(ch):
 
 
 STARTED = time.monotonic()
+STARTED_DATE = datetime.date.today()
 
 
 def log(text):
@@ -84,6 +87,8 @@ def log(text):
 
 
 class Player:
+    """Runs the program, plays it through xdotool and checks each step on the screen."""
+
     def __init__(self, app_dir, words_tsv, words_tool, keep_all=False):
         self.app_dir = app_dir
         self.words_tool = words_tool
@@ -126,6 +131,8 @@ class Player:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        if self.process:
+            self.log_file.close()
 
     def main_window(self):
         ids = run("xdotool", "search", "--onlyvisible", "--name", "^Mirelo V1\\.0$",
@@ -143,6 +150,10 @@ class Player:
 
     def shot(self, label):
         return self.screen.shot(label)
+
+    def until(self, what, label, test, timeout=10.0, pause=0.1):
+        """Takes screenshots until test(shot) gives something true, and returns that."""
+        return wait_for(what, lambda: test(self.shot(label)), timeout, pause)
 
     def file_bytes(self, name):
         path = os.path.join(self.app_dir, name)
@@ -176,8 +187,14 @@ class Player:
         "I" has more than ten pixels of full yellow; a free slot has none."""
         return shot.fraction(self.slot_rect(n, c), is_yellow, step=1) > 10 / (34 * 54)
 
+    def slots_with_letters(self, shot, n):
+        return [c for c in range(1, n + 1) if self.slot_has_letter(shot, n, c)]
+
     def home_empty(self, shot, n, c):
         return shot.fraction(self.home_rect(n, c), is_maroon) > 0.6
+
+    def tile_at_home(self, shot, n, c):
+        return shot.fraction(self.home_rect(n, c), is_tile) > 0.6
 
     def word_on_board(self, shot):
         """Length of the word whose tiles stand at home above free slots, or None."""
@@ -187,6 +204,10 @@ class Player:
                     self.slot_free(shot, n, c) for c in range(1, n + 1)):
                 return n
         return None
+
+    def new_word_on_board(self, shot, played):
+        n = self.word_on_board(shot)
+        return n if n and n not in played else None
 
     def status_width(self, shot):
         x, y, w, h = STATUS_LINE
@@ -205,8 +226,7 @@ class Player:
         """All ten slots free and every home box empty or showing an animation tile."""
         return all(self.slot_free(shot, 10, c) and not self.slot_has_letter(shot, 10, c)
                    for c in range(1, 11)) and all(
-            self.home_empty(shot, 10, c) or shot.fraction(self.home_rect(10, c), is_tile) > 0.6
-            for c in range(1, 11))
+            self.home_empty(shot, 10, c) or self.tile_at_home(shot, 10, c) for c in range(1, 11))
 
     # --- menu and message boxes ----------------------------------------------------------
 
@@ -270,9 +290,9 @@ class Player:
         """Carries the tile of column c from its home into slot p."""
         self.carry(self.home_point(n, c), n, p)
         if not last:
-            wait_for("the tile of column %d in slot %d" % (c, p), lambda: (
-                lambda s: self.slot_filled(s, n, p) and self.home_empty(s, n, c))(
-                self.shot("placed-%d-in-%d" % (c, p))), timeout=5)
+            self.until("the tile of column %d in slot %d" % (c, p), "placed-%d-in-%d" % (c, p),
+                       lambda s: self.slot_filled(s, n, p) and self.home_empty(s, n, c),
+                       timeout=5)
 
     def solve(self, word):
         n = len(word)
@@ -291,10 +311,8 @@ class Player:
     # --- the steps of the session --------------------------------------------------------
 
     def check_welcome(self, label):
-        shot = wait_for("the welcome screen (%s)" % label, lambda: (
-            lambda s: s if self.welcome_board(s) and self.status_green(s) > 0.6 else None)(
-            self.shot("welcome-" + label)))
-        return shot
+        return self.until("the welcome screen (%s)" % label, "welcome-" + label, lambda s: (
+            s if self.welcome_board(s) and self.status_green(s) > 0.6 else None))
 
     def welcome(self):
         first = self.check_welcome("start")
@@ -302,8 +320,8 @@ class Player:
             raise Failure("the score or time panel shows a number on the welcome screen")
         # The letter animation shows and hides tiles in the home boxes twice a second.
         before = self.home_row(first)
-        wait_for("the welcome animation to change the home row", lambda: (
-            self.home_row(self.shot("animation")) != before), timeout=6, pause=0.3)
+        self.until("the welcome animation to change the home row", "animation",
+                   lambda s: self.home_row(s) != before, timeout=6, pause=0.3)
         log("welcome screen: slots free, status line green, animation running")
 
     def buy_help(self, n):
@@ -311,23 +329,21 @@ class Player:
         self.choose("playing", "Hinweis anzeigen")
         self.answer("Bestätigung", "Return")
         # The status line blinks "Hinweis: " with the hint, wider than the round's text.
-        wait_for("the status line to show the hint", lambda: (
-            self.status_width(self.shot("hint")) > before + 40), timeout=5, pause=0.2)
+        self.until("the status line to show the hint", "hint",
+                   lambda s: self.status_width(s) > before + 40, timeout=5, pause=0.2)
         log("hint bought: the status line shows the hint")
 
         self.choose("playing", "Buchstabe zeigen")
         self.answer("Bestätigung", "Return")
-        revealed = wait_for("a bought letter on a slot", lambda: (
-            lambda s: [c for c in range(1, n + 1)
-                       if self.slot_has_letter(s, n, c)])(
-            self.shot("letter")), timeout=5)
+        revealed = self.until("a bought letter on a slot", "letter",
+                              lambda s: self.slots_with_letters(s, n), timeout=5)
         if len(revealed) != 1:
             raise Failure("one letter bought, but slots %s show letters" % revealed)
         p = revealed[0]
         arrow = self.on_screen((column_left(n, p) + 10, 296, 20, 20))
-        wait_for("the help arrow under slot %d" % p, lambda: (
-            self.shot("arrow").fraction(arrow, is_arrow_green, step=1) > 0.05),
-            timeout=4, pause=0.15)
+        self.until("the help arrow under slot %d" % p, "arrow",
+                   lambda s: s.fraction(arrow, is_arrow_green, step=1) > 0.05,
+                   timeout=4, pause=0.15)
         log("letter bought: shown on slot %d, the arrow blinks under it" % p)
 
     def wrong_row_round(self, word, number):
@@ -338,9 +354,8 @@ class Player:
             raise Failure("the wrong row needs a two-letter word whose letters are not in order")
         self.place(n, 1, 1)
         self.place(n, 2, 2)
-        wait_for("the wrong-word message on the status line", lambda: (
-            self.status_width(self.shot("wrong-word")) > WRONG_WORD_WIDTH),
-            timeout=5, pause=0.2)
+        self.until("the wrong-word message on the status line", "wrong-word",
+                   lambda s: self.status_width(s) > WRONG_WORD_WIDTH, timeout=5, pause=0.2)
         if find_window(name="Information"):
             raise Failure("a wrong row was taken as right")
         log("round %d: wrong row, the status line shows the message" % number)
@@ -351,18 +366,16 @@ class Player:
         move(*self.bare_point(n, 2))
         time.sleep(0.1)
         click(*self.bare_point(n, 2), button=3)
-        wait_for("the tile sent home with the right button", lambda: (
-            lambda s: s.fraction(self.home_rect(n, 1), is_tile) > 0.6 and self.slot_free(s, n, 1))(
-            self.shot("sent-home")), timeout=5)
+        self.until("the tile sent home with the right button", "sent-home",
+                   lambda s: self.tile_at_home(s, n, 1) and self.slot_free(s, n, 1), timeout=5)
         log("round %d: right button sent the tile home" % number)
 
         # Slot 1 accepts a tile again 500 ms after it was left.
         time.sleep(0.6)
         lifted = time.monotonic()
         self.carry(self.slot_point(n, 2), n, 1)
-        wait_for("the second tile moved into slot 1", lambda: (
-            lambda s: self.slot_filled(s, n, 1) and self.slot_free(s, n, 2))(
-            self.shot("moved-over")), timeout=5)
+        self.until("the second tile moved into slot 1", "moved-over",
+                   lambda s: self.slot_filled(s, n, 1) and self.slot_free(s, n, 2), timeout=5)
         time.sleep(max(0.0, 0.6 - (time.monotonic() - lifted)))
         self.place(n, 1, 2, last=True)
 
@@ -370,9 +383,8 @@ class Player:
         self.choose("welcome", "Neues Spiel")
         played = set()
         for number in range(1, 11):
-            n = wait_for("round %d's tiles at home above free slots" % number, lambda: (
-                lambda k: k if k and k not in played else None)(
-                self.word_on_board(self.shot("round-%d" % number))))
+            n = self.until("round %d's tiles at home above free slots" % number,
+                           "round-%d" % number, lambda s: self.new_word_on_board(s, played))
             played.add(n)
             word = self.by_length[n]
             log("round %d: the %d-letter word %s" % (number, n, word))
@@ -425,7 +437,9 @@ class Player:
         points = int.from_bytes(data[24:28], "little", signed=True)
         if name != PLAYER_NAME:
             raise Failure("rank 1 holds the name %r, not %r" % (name, PLAYER_NAME))
-        today = {datetime.date.today().strftime(f) for f in ("%d.%m.%y", "%d.%m.%Y")}
+        # German short date, with the year in two or four digits; a run may pass midnight.
+        today = {d.strftime(f) for d in (STARTED_DATE, datetime.date.today())
+                 for f in ("%d.%m.%y", "%d.%m.%Y")}
         if date not in today:
             raise Failure("rank 1 holds the date %r, not today's %s" % (date, sorted(today)))
         # Every round scores what is left of its countdown (6 seconds per letter, 330 for
@@ -501,17 +515,15 @@ class Player:
         """A second game draws the only word not played yet: the one just added."""
         self.choose("welcome", "Neues Spiel")
         n = len(self.added_word)
-        wait_for("the added word's %d tiles" % n, lambda: (
-            self.word_on_board(self.shot("added-word")) == n))
+        self.until("the added word's %d tiles" % n, "added-word",
+                   lambda s: self.word_on_board(s) == n)
         log("second game: the added word is drawn")
 
         # Letters now come in order: the first bought letter lands on slot 1.
         self.choose("playing", "Buchstabe zeigen")
         self.answer("Bestätigung", "Return")
-        wait_for("the bought letter on slot 1", lambda: (
-            lambda s: [c for c in range(1, n + 1)
-                       if self.slot_has_letter(s, n, c)] == [1])(
-            self.shot("letter-in-order")), timeout=5)
+        self.until("the bought letter on slot 1", "letter-in-order",
+                   lambda s: self.slots_with_letters(s, n) == [1], timeout=5)
         log("second game: the letter bought in order shows on slot 1")
 
         self.choose("playing", "Spiel abbrechen")
