@@ -84,7 +84,7 @@ echo "Xvfb on display $DISPLAY"
 keep_all=()
 [ "${MIRELO_KEEP_SHOTS:-0}" = 1 ] && keep_all=(--keep-all)
 status=0
-python3 "$source_dir/tests/real_window/play.py" \
+PYTHONDONTWRITEBYTECODE=1 python3 "$source_dir/tests/real_window/play.py" \
     "$app" "$work/words.tsv" "$words_tool" "$work/shots" "${keep_all[@]}" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- program output ---"
