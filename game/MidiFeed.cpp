@@ -15,8 +15,9 @@ constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 } // namespace
 
-MidiFeed::MidiFeed(MidiMusic& music)
-    : music_(music), ring_(std::size_t(kRingFrames) * kChannels), thread_([this] { run(); }) {}
+MidiFeed::MidiFeed(MidiMusic& music, QString soundFontPath)
+    : music_(music), soundFontPath_(std::move(soundFontPath)),
+      ring_(std::size_t(kRingFrames) * kChannels), thread_([this] { run(); }) {}
 
 MidiFeed::~MidiFeed() {
     {
@@ -28,6 +29,7 @@ MidiFeed::~MidiFeed() {
 }
 
 void MidiFeed::run() {
+    music_.loadSoundFont(soundFontPath_);
     std::vector<std::int16_t> block(std::size_t(kRenderFrames) * kChannels);
     std::unique_lock<std::mutex> lock(wakeMutex_);
     while (!stopping_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -22,7 +23,8 @@ class MidiFeed {
     static constexpr int kRingFrames = 4096;   // 93 ms at 44.1 kHz
     static constexpr int kRenderFrames = 1024; // rendered at a time, as the device asks
 
-    explicit MidiFeed(MidiMusic& music);
+    // The renderer loads the soundfont, if one is given, before it renders anything.
+    explicit MidiFeed(MidiMusic& music, QString soundFontPath = {});
     ~MidiFeed();
     MidiFeed(const MidiFeed&) = delete;
     MidiFeed& operator=(const MidiFeed&) = delete;
@@ -40,6 +42,7 @@ class MidiFeed {
     void run();
 
     MidiMusic& music_;
+    QString soundFontPath_;
     std::vector<std::int16_t> ring_; // interleaved stereo, kRingFrames frames
     // Frames written and read since the start; only the renderer moves written_, only the
     // device moves read_, so the two need no lock between them.

@@ -31,14 +31,20 @@ MidiMusic::MidiMusic(int sampleRate, const QString& soundFontPath) : sampleRate_
     fluid_settings_setint(settings_, "synth.chorus.active", 0);
     // Pinning the samples in memory needs privileges the game does not have.
     fluid_settings_setint(settings_, "synth.lock-memory", 0);
+    // Only the instruments the song plays are held in memory, not the whole soundfont.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     synth_ = new_fluid_synth(settings_);
-    if (!synth_)
+    loadSoundFont(soundFontPath);
+}
+
+void MidiMusic::loadSoundFont(const QString& path) {
+    // The synthesizer guards itself, so the user-interface thread may go on opening and
+    // playing the song meanwhile.
+    if (!synth_ || soundFont_ >= 0 || path.isEmpty() || !QFileInfo(path).isReadable())
         return;
-    if (!soundFontPath.isEmpty() && QFileInfo(soundFontPath).isReadable()) {
-        const int id = fluid_synth_sfload(synth_, QFile::encodeName(soundFontPath).constData(), 1);
-        if (id != FLUID_FAILED)
-            soundFont_ = id;
-    }
+    const int id = fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1);
+    if (id != FLUID_FAILED)
+        soundFont_ = id;
 }
 
 MidiMusic::~MidiMusic() {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -42,6 +43,9 @@ class MidiMusic : public MusicPlayer {
     // Writes `frames` frames of interleaved 16-bit stereo: the song while it plays (and the
     // ringing out of its last notes), silence otherwise. Called by the renderer thread.
     void Render(std::int16_t* stereo, int frames);
+    // Loads the instruments. It takes a good part of a second, so the program does it on the
+    // renderer thread rather than while the windows are being built.
+    void loadSoundFont(const QString& path);
 
     State state() const;
     int position() const; // in ticks of the song
@@ -55,7 +59,7 @@ class MidiMusic : public MusicPlayer {
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
-    int soundFont_ = -1;
+    std::atomic<int> soundFont_{-1};
     int sampleRate_ = 0;
     State state_ = State::Closed;
     int length_ = 0;

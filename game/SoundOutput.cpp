@@ -102,8 +102,8 @@ struct SoundOutput::Impl {
         Mix_QuerySpec(&rate, &format, &channels);
         Mix_AllocateChannels(1);
         cues.load(rate, format, channels);
-        music = std::make_unique<MidiMusic>(rate, QString::fromLatin1(kSoundFontPath));
-        feed = std::make_unique<MidiFeed>(*music);
+        music = std::make_unique<MidiMusic>(rate, QString());
+        feed = std::make_unique<MidiFeed>(*music, QString::fromLatin1(kSoundFontPath));
         Mix_HookMusic(&MidiFeed::MixerHook, feed.get());
     }
 
