@@ -66,39 +66,63 @@ bool MidiMusic::Open(const QString& path) {
 
     std::lock_guard<std::mutex> lock(mutex_);
     // Opening again closes the song that was open, even when the new one is no good.
-    if (player_) {
-        delete_fluid_player(player_);
-        player_ = nullptr;
-        fluid_synth_system_reset(synth_);
-    }
+    songChanged_ = true;
+    song_.clear();
+    pending_ = Pending::None;
     state_ = State::Closed;
     length_ = 0;
     if (!song || !synth_)
         return song.has_value();
-    player_ = new_fluid_player(synth_);
-    if (!player_ ||
-        fluid_player_add_mem(player_, bytes.constData(), size_t(bytes.size())) != FLUID_OK)
-        return true; // a good file that the synthesizer cannot take stays silent
+    song_ = bytes;
     length_ = song->lengthTicks;
     state_ = State::Stopped;
     return true;
+}
+
+// The synthesizer is touched only here and in Render, on the renderer's thread: while it
+// loads the soundfont it holds its own lock, and the user-interface thread must not wait.
+void MidiMusic::applyRequests() {
+    if (songChanged_) {
+        songChanged_ = false;
+        if (player_) {
+            delete_fluid_player(player_);
+            player_ = nullptr;
+            fluid_synth_system_reset(synth_);
+        }
+        if (!song_.isEmpty()) {
+            player_ = new_fluid_player(synth_);
+            if (player_ && fluid_player_add_mem(player_, song_.constData(), size_t(song_.size())) !=
+                               FLUID_OK) {
+                delete_fluid_player(player_);
+                player_ = nullptr;
+            }
+            if (!player_)
+                state_ = State::Closed; // a good file that the synthesizer cannot take stays silent
+        }
+    }
+    if (player_ && pending_ == Pending::Start) {
+        fluid_player_play(player_);
+    } else if (player_ && pending_ == Pending::Restart) {
+        // Played to its end: start again from the beginning, cutting off what still rings.
+        fluid_synth_all_sounds_off(synth_, -1);
+        fluid_player_seek(player_, 0);
+        fluid_player_play(player_);
+    }
+    pending_ = Pending::None;
 }
 
 void MidiMusic::Play() {
     std::lock_guard<std::mutex> lock(mutex_);
     switch (state_) {
     case State::Stopped:
-        fluid_player_play(player_);
+        pending_ = Pending::Start;
         state_ = State::Playing;
         break;
     case State::Paused:
         state_ = State::Playing; // rendering picks up where it stopped
         break;
     case State::Ended:
-        // Played to its end: start again from the beginning, cutting off what still rings.
-        fluid_synth_all_sounds_off(synth_, -1);
-        fluid_player_seek(player_, 0);
-        fluid_player_play(player_);
+        pending_ = Pending::Restart;
         tailFrames_ = 0;
         state_ = State::Playing;
         break;
@@ -117,6 +141,8 @@ void MidiMusic::Pause() {
 }
 
 bool MidiMusic::songFinished() const {
+    if (!player_)
+        return false;
     if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
         return true;
     const int total = fluid_player_get_total_ticks(player_); // 0 until the song is loaded
@@ -125,6 +151,8 @@ bool MidiMusic::songFinished() const {
 
 void MidiMusic::Render(std::int16_t* stereo, int frames) {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (synth_)
+        applyRequests();
     const bool sounding = state_ == State::Playing || (state_ == State::Ended && tailFrames_ > 0);
     if (!sounding || frames <= 0) {
         std::memset(stereo, 0, sizeof(std::int16_t) * 2 * std::size_t(std::max(frames, 0)));

@@ -54,6 +54,9 @@ class MidiMusic : public MusicPlayer {
 
   private:
     bool songFinished() const;
+    void applyRequests();
+
+    enum class Pending { None, Start, Restart };
 
     mutable std::mutex mutex_; // guards everything below against the audio thread
     fluid_settings_t* settings_ = nullptr;
@@ -63,5 +66,9 @@ class MidiMusic : public MusicPlayer {
     int sampleRate_ = 0;
     State state_ = State::Closed;
     int length_ = 0;
-    int tailFrames_ = 0; // still to render after the end, for the last notes to ring out
+    int tailFrames_ = 0;
+    QByteArray song_;          // the opened song, handed to the synthesizer by Render
+    bool songChanged_ = false; // Open ran since the last Render
+    Pending pending_ =
+        Pending::None; // still to render after the end, for the last notes to ring out
 };
