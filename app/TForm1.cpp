@@ -40,17 +40,6 @@ QPixmap loadArrowPicture() {
     return arrow;
 }
 
-TLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& caption, const QFont& font,
-                  const QColor& color, Qt::Alignment alignment) {
-    auto* label = new TLabel(parent);
-    label->setGeometry(geometry);
-    label->setCaption(caption);
-    label->setFont(font);
-    label->FontColor = color;
-    label->Alignment = alignment;
-    return label;
-}
-
 TPanel* makeDisplayPanel(QWidget* parent, const QRect& geometry, Bevel inner, Bevel outer,
                          const QColor& color, const QFont& font, const QColor& fontColor) {
     auto* panel = new TPanel(parent);

@@ -25,12 +25,7 @@ const QString kArial = QStringLiteral("Arial");
 // caption lying behind Label2 and Edit1.
 TLabel* makeSilverLabel(QWidget* parent, const QRect& geometry, const QString& caption,
                         const QFont& font, const QColor& color, Qt::Alignment alignment) {
-    auto* label = new TLabel(parent);
-    label->setGeometry(geometry);
-    label->setCaption(caption);
-    label->setFont(font);
-    label->FontColor = color;
-    label->Alignment = alignment;
+    TLabel* label = makeLabel(parent, geometry, caption, font, color, alignment);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, kSilver);
     label->setPalette(palette);

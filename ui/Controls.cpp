@@ -113,6 +113,17 @@ void TLabel::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), static_cast<int>(Alignment), caption_);
 }
 
+TLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& caption, const QFont& font,
+                  const QColor& color, Qt::Alignment alignment) {
+    auto* label = new TLabel(parent);
+    label->setGeometry(geometry);
+    label->setCaption(caption);
+    label->setFont(font);
+    label->FontColor = color;
+    label->Alignment = alignment;
+    return label;
+}
+
 QFont pixelFont(const QString& family, int pixelHeight, bool bold, bool italic) {
     QFont font(family);
     font.setPixelSize(pixelHeight);

@@ -86,5 +86,9 @@ class TLabel : public MouseControl {
     QString caption_;
 };
 
+// A label with its place, text, font, colour and alignment.
+TLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& caption, const QFont& font,
+                  const QColor& color, Qt::Alignment alignment);
+
 // A font by character height in pixels.
 QFont pixelFont(const QString& family, int pixelHeight, bool bold, bool italic = false);
