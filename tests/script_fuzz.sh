@@ -66,7 +66,8 @@ for target in "${targets[@]}"; do
         -artifact_prefix="$findings/$target/" "$corpus" >"$log" 2>&1 || status=$?
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     echo "$target: ${runs:-?} executions in $seconds s, $(ls "$corpus" | wc -l) corpus inputs"
-    if [ "$status" -ne 0 ] || sanitizer_report "$log" || [ -n "$(ls -A "$findings/$target")" ]; then
+    if [ "$status" -ne 0 ] || sanitizer_report "$log" ||
+        ls "$findings/$target" | grep -E -q '^(crash|leak|timeout|oom)-'; then
         echo "FAIL: $target found a fault (exit $status); inputs in $findings/$target"
         grep -E -A25 'ERROR:|runtime error:|check failed:|deadly signal' "$log" | head -60
         failed=1
@@ -105,10 +106,13 @@ folder("no-files")
 folder("zero-length-files", WordData_dat=b"", Settings_dat=b"", Rekorde_dat=b"")
 folder("all-0xff", WordData_dat=b"\xff" * WORDS, Settings_dat=b"\xff\xff",
        Rekorde_dat=b"\xff" * 280)
-# Every length byte 255 over letters: every word reads as ten solvable letters.
-letters = b"QUARZWEGEN"
+# Every length byte 255 over letters: every word reads as ten solvable letters, a different
+# word in each entry (all-0xff has one word in every entry).
+def letters(k):
+    return bytes(ord("A") + (k // 26 ** i) % 26 for i in range(10))
 folder("length-bytes-255",
-       WordData_dat=(bytes([255]) + letters + bytes([255]) + b"H" * 30) * (WORDS // ENTRY),
+       WordData_dat=b"".join(bytes([255]) + letters(k) + bytes([255]) + b"H" * 30
+                             for k in range(WORDS // ENTRY)),
        Settings_dat=b"\x02\x01",
        Rekorde_dat=b"".join(record("Lang", 1000 - r, name_length=255) for r in range(10)))
 folder("short-files", WordData_dat=b"\x0a", Settings_dat=b"\x02", Rekorde_dat=b"\x05" * 27)
