@@ -53,7 +53,7 @@ sanitizer_report() {
 # How far each reader's input may grow: a little past the file's own size, so that short,
 # exact and long files all come up. Longer word files gain nothing but time (entries past the
 # 100th are all alike to the reader); the hand-made full-size files below cover them.
-declare -A max_len=([fuzz_word_file]=4300 [fuzz_settings_file]=8 [fuzz_score_file]=600)
+declare -A max_len=([fuzz_word_file]=4200 [fuzz_settings_file]=8 [fuzz_score_file]=600)
 
 for target in "${targets[@]}"; do
     binary="$fuzz_build/tests/fuzz/$target"

@@ -79,7 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         layOut((*table)[drawn], random);
     }
 
-    // The word editor on the same table: list, count, store and delete.
+    // The word editor on the same table: list, count, store and delete. Only for files of
+    // up to a hundred entries, the most the fuzzer makes: the full-size hand-made files that
+    // the script also feeds in are here for the reader, and a deletion in a table full of one
+    // word takes minutes under the sanitizers; play_on_data runs the editor on those.
+    if (size > 100 * sizeof(WordEntry))
+        return 0;
     const QByteArray firstWord = (*table)[1].Word.bytes();
     const QList<QByteArray> listed = wordsWithPrefix(*table, firstWord.left(1));
     const int words = countWords(*table);
