@@ -35,6 +35,14 @@ const QString kShortWordAdvice =
 const QString kTableFullNotice = QStringLiteral(
     "Die Wortliste ist voll (20000 Wörter).\nLösche erst ein Wort, bevor Du ein neues speicherst.");
 const QString kDeleteQuestion = QStringLiteral("Dieses Wort wirklich löschen?");
+// A save that did not reach the disk is lost when the game next reads the file: the player
+// must know, and can free space or move the game before going on.
+const QString kWordFileNotSaved =
+    QStringLiteral("Die Wortliste konnte nicht in „WordData.dat“ gespeichert werden.\n"
+                   "Bitte prüfe, ob der Ordner beschreibbar und der Datenträger nicht voll ist.");
+const QString kSettingsNotSaved =
+    QStringLiteral("Die Einstellungen konnten nicht in „Settings.dat“ gespeichert werden.\n"
+                   "Sie gelten nur, bis das Programm beendet wird.");
 
 constexpr int kCueOpenOrAsk = 10;
 constexpr int kCueCloseOrSave = 3;
@@ -195,7 +203,8 @@ void TForm4::Button3Click() {
         settings.LetterOrder = 0;
     if (RadioButton4->isChecked())
         settings.LetterOrder = 1;
-    WriteSettingsFile(settings, state_.ExeDir);
+    if (!WriteSettingsFile(settings, state_.ExeDir))
+        dialogs_.inform(kSettingsNotSaved);
     if (mainWindow_)
         mainWindow_->setEnabled(true);
     hide();
@@ -287,7 +296,7 @@ void TForm4::Button2Click() {
     if (plan.adviseShortWord)
         dialogs_.inform(kShortWordAdvice);
     storeEntry(state_.WordTable[plan.entry], word, toWindows1252(Edit2->text()));
-    WriteWordFile(state_.WordTable, state_.ExeDir);
+    saveWordList();
     Edit1->clear();
     Edit2->clear();
     ListeAnzeigen();
@@ -307,7 +316,12 @@ void TForm4::Button1Click() {
     Edit2->clear();
     ListeAnzeigen();
     showWordCount();
-    WriteWordFile(state_.WordTable, state_.ExeDir);
+    saveWordList();
+}
+
+void TForm4::saveWordList() {
+    if (!WriteWordFile(state_.WordTable, state_.ExeDir))
+        dialogs_.inform(kWordFileNotSaved);
 }
 
 void TForm4::centreOnScreen() {

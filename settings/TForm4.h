@@ -63,6 +63,7 @@ class TForm4 : public QWidget {
     void showWordCount();
     void setSearchState(bool anyMatch);
     QByteArray wordFieldBytes() const;
+    void saveWordList();
     void centreOnScreen();
 
     GameState& state_;

@@ -74,6 +74,7 @@ class SettingsWindowTest : public QObject {
     void openingListsEveryWord();
     void openingReadsTheWordFileAgain();
     void openingKeepsTheWordFieldColour();
+    void okThatCannotWriteTellsAndKeepsTheOptions();
 };
 
 void SettingsWindowTest::windowIsAFixedTopLevelWithoutBorderIcons() {
@@ -329,6 +330,18 @@ void SettingsWindowTest::openingKeepsTheWordFieldColour() {
     QVERIFY(settings.form->Edit2->text().isEmpty());
     QCOMPARE(settings.form->Label1->Caption(), QStringLiteral("Wort suchen"));
     QCOMPARE(settings.form->Edit1->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+void SettingsWindowTest::okThatCannotWriteTellsAndKeepsTheOptions() {
+    Settings settings;
+    settings.form->openWindow();
+    settings.state->ExeDir = settings.dir.path() + QStringLiteral("gone/");
+    settings.form->RadioButton4->setChecked(true);
+    settings.clickOk();
+    QCOMPARE(settings.dialogs.informed.size(), 1);
+    QVERIFY(settings.dialogs.informed.first().contains(QStringLiteral("Settings.dat")));
+    QCOMPARE(int(settings.state->GameSettings.LetterOrder), 1);
+    QVERIFY(settings.mainWindow.isEnabled());
 }
 
 QTEST_MAIN(SettingsWindowTest)

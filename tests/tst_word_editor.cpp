@@ -158,6 +158,8 @@ class WordEditorTest : public QObject {
     void deletingEntry20000();
     void answeringNoChangesNothing();
     void deletingWithoutSelectionDoesNothing();
+    void failedWriteIsTold_data();
+    void failedWriteIsTold();
 };
 
 void WordEditorTest::listSortsGermanStyle() {
@@ -515,6 +517,29 @@ void WordEditorTest::deletingWithoutSelectionDoesNothing() {
     QVERIFY(editor.dialogs.asked.isEmpty());
     QCOMPARE(imageOf(editor.state->WordTable), imageOf(*before));
     QVERIFY(!QFile::exists(editor.dir.file(QStringLiteral("WordData.dat"))));
+}
+
+// A save that cannot reach the disk is told to the player; the change stays in memory.
+void WordEditorTest::failedWriteIsTold_data() {
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("save") << false;
+    QTest::newRow("delete") << true;
+}
+
+void WordEditorTest::failedWriteIsTold() {
+    QFETCH(bool, deleting);
+    Editor editor(makeWordTable({{QStringLiteral("Haus"), QStringLiteral("Wohnt man")}}));
+    editor.state->ExeDir = editor.dir.path() + QStringLiteral("gone/");
+    if (deleting) {
+        editor.clickRow(0);
+        editor.form->Button1Click();
+    } else {
+        editor.type(QStringLiteral("Garten"));
+        editor.form->Button2Click();
+    }
+    QCOMPARE(editor.dialogs.informed.size(), 1);
+    QVERIFY(editor.dialogs.informed.first().contains(QStringLiteral("WordData.dat")));
+    QCOMPARE(editor.listed(), deleting ? QStringList{} : QStringList({"Garten", "Haus"}));
 }
 
 QTEST_MAIN(WordEditorTest)
