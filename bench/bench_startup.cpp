@@ -10,19 +10,13 @@
 // the default files. The real program stays free of measuring hooks.
 #include <QApplication>
 #include <QDir>
-#include <QTime>
 #include <cstdio>
 #include <cstring>
 
 #include "BenchSupport.h"
 #include "FirstPaintReporter.h"
+#include "app/Program.h"
 #include "app/TForm1.h"
-#include "game/RandomSource.h"
-#include "game/SoundOutput.h"
-#include "scores/TForm2.h"
-#include "scores/TForm3.h"
-#include "settings/TForm4.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 
@@ -35,19 +29,9 @@ int showMainWindow(int argc, char* argv[], const QString& exeDir) {
     application.setApplicationName(QStringLiteral("Mirelo"));
     application.setQuitOnLastWindowClosed(false);
 
-    SoundOutput sound;
-    MessageBoxes dialogs;
-    RandomSource random(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
-
-    TForm1 form1({sound.cues(), sound.music(), dialogs, random, exeDir});
-    dialogs.setOwner(&form1);
-    TForm2 form2(form1.State(), sound.cues(), &form1, todayAsShortDate);
-    TForm3 form3(form1.State(), sound.cues(), &form1);
-    TForm4 form4(form1.State(), sound.cues(), dialogs, &form1);
-    form1.setOtherWindows(&form2, &form3, &form4);
-
-    FirstPaintReporter reporter(&form1);
-    form1.show();
+    Program program(exeDir);
+    FirstPaintReporter reporter(&program.mainWindow());
+    program.mainWindow().show();
     return application.exec();
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class TForm1;
+
+// The whole program as it starts: the sound, the message boxes, chance seeded from the
+// time of day, and the four windows sharing one game state, created in their order. The
+// main window is not shown yet.
+class Program {
+  public:
+    explicit Program(const QString& exeDir);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    TForm1& mainWindow();
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
