@@ -56,10 +56,8 @@ Control* place(Control* control, const char* name, const QRect& geometry) {
 
 TLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
                   const QFont& font, Qt::Alignment alignment) {
-    auto* label = place(new TLabel(parent), name, geometry);
-    label->setFont(font);
-    label->setCaption(caption);
-    label->Alignment = alignment;
+    TLabel* label = ::makeLabel(parent, geometry, caption, font, Qt::black, alignment);
+    label->setObjectName(QLatin1String(name));
     return label;
 }
 
