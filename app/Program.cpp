@@ -1,14 +1,14 @@
-#include "app/Program.h"
+#include "Program.h"
 
 #include <QTime>
 
-#include "app/TForm1.h"
-#include "game/RandomSource.h"
-#include "game/SoundOutput.h"
-#include "scores/TForm2.h"
-#include "scores/TForm3.h"
-#include "settings/TForm4.h"
-#include "ui/MessageBoxes.h"
+#include "MessageBoxes.h"
+#include "RandomSource.h"
+#include "SoundOutput.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
 
 struct Program::Parts {
     explicit Parts(const QString& exeDir)

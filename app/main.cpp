@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/Program.h"
-#include "app/TForm1.h"
+#include "Program.h"
+#include "TForm1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

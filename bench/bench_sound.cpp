@@ -20,9 +20,9 @@
 #include <thread>
 #include <vector>
 
-#include "game/MidiFeed.h"
-#include "game/MidiMusic.h"
-#include "game/SoundOutput.h"
+#include "MidiFeed.h"
+#include "MidiMusic.h"
+#include "SoundOutput.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "BenchSupport.h"
 #include "FirstPaintReporter.h"
-#include "app/Program.h"
-#include "app/TForm1.h"
+#include "Program.h"
+#include "TForm1.h"
 
 namespace {
 

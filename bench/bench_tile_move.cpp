@@ -19,13 +19,13 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "app/TForm1.h"
-#include "game/CuePlayer.h"
-#include "game/RandomSource.h"
-#include "game/WordTable.h"
-#include "ui/Controls.h"
-#include "ui/Dialogs.h"
-#include "ui/VclTimer.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "RandomSource.h"
+#include "SoundPlayers.h"
+#include "TForm1.h"
+#include "VclTimer.h"
+#include "WordTable.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <memory>
 #include <vector>
 
-#include "game/CuePlayer.h"
-#include "game/GameState.h"
-#include "settings/TForm4.h"
-#include "ui/Dialogs.h"
-#include "ui/Windows1252.h"
+#include "Dialogs.h"
+#include "GameState.h"
+#include "SoundPlayers.h"
+#include "TForm4.h"
+#include "Windows1252.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The round's countdown and the blinking status line.
-#include "app/TForm1.h"
-#include "game/CuePlayer.h"
-#include "ui/Controls.h"
-#include "ui/VclTimer.h"
+#include "Controls.h"
+#include "SoundPlayers.h"
+#include "TForm1.h"
+#include "VclTimer.h"
 
 void TForm1::Verinnen() {
     --state_.RoundPoints;

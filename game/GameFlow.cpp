@@ -3,16 +3,16 @@
 #include <QEventLoop>
 #include <QMenu>
 
-#include "app/TForm1.h"
-#include "game/CuePlayer.h"
-#include "game/LetterIndex.h"
-#include "game/RandomSource.h"
-#include "scores/TForm2.h"
-#include "scores/TForm3.h"
-#include "settings/TForm4.h"
-#include "ui/Controls.h"
-#include "ui/Dialogs.h"
-#include "ui/VclTimer.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "LetterIndex.h"
+#include "RandomSource.h"
+#include "SoundPlayers.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "VclTimer.h"
 
 void TForm1::Intro() {
     music_.Play();

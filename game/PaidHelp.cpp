@@ -1,12 +1,12 @@
 // Paid help: the word's hint for 20 points, single letters for 2, 4, 8 ... points.
 #include <QAction>
 
-#include "app/TForm1.h"
-#include "game/CuePlayer.h"
-#include "game/RandomSource.h"
-#include "ui/Controls.h"
-#include "ui/Dialogs.h"
-#include "ui/VclTimer.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "RandomSource.h"
+#include "SoundPlayers.h"
+#include "TForm1.h"
+#include "VclTimer.h"
 
 void TForm1::Hinweisanzeigen1Click() {
     PlayCue(10);

@@ -1,14 +1,14 @@
 // Round setup: draws a word that was not played in this run and lays its letters out.
 #include <QAction>
 
-#include "app/TForm1.h"
-#include "game/CuePlayer.h"
-#include "game/LetterIndex.h"
-#include "game/LetterLayout.h"
-#include "game/WordDraw.h"
-#include "ui/Controls.h"
-#include "ui/Dialogs.h"
-#include "ui/VclTimer.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "LetterIndex.h"
+#include "LetterLayout.h"
+#include "SoundPlayers.h"
+#include "TForm1.h"
+#include "VclTimer.h"
+#include "WordDraw.h"
 
 void TForm1::NeuesWort() {
     ReadWordFile(state_.WordTable, state_.ExeDir);

@@ -1,9 +1,9 @@
 // Tile moves: pick a tile up, carry it, snap it into a free slot, put it down, send it home.
-#include "app/TForm1.h"
-#include "game/CuePlayer.h"
-#include "game/LetterIndex.h"
-#include "ui/Controls.h"
-#include "ui/VclTimer.h"
+#include "Controls.h"
+#include "LetterIndex.h"
+#include "SoundPlayers.h"
+#include "TForm1.h"
+#include "VclTimer.h"
 
 void TForm1::LetterClick(QWidget* sender) {
     if (IntroTimer->Enabled())

@@ -1,10 +1,10 @@
 // Word check: spells the word from the slots and compares it with the round's word.
-#include "app/TForm1.h"
-#include "game/CuePlayer.h"
-#include "game/LetterIndex.h"
-#include "ui/Controls.h"
-#include "ui/Dialogs.h"
-#include "ui/VclTimer.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "LetterIndex.h"
+#include "SoundPlayers.h"
+#include "TForm1.h"
+#include "VclTimer.h"
 
 namespace {
 

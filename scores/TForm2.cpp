@@ -1,4 +1,4 @@
-#include "scores/TForm2.h"
+#include "TForm2.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "game/CuePlayer.h"
-#include "game/GameState.h"
-#include "scores/SecondaryWindow.h"
-#include "ui/Controls.h"
-#include "ui/Windows1252.h"
+#include "Controls.h"
+#include "GameState.h"
+#include "SecondaryWindow.h"
+#include "SoundPlayers.h"
+#include "Windows1252.h"
 
 namespace {
 

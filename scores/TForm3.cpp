@@ -1,4 +1,4 @@
-#include "scores/TForm3.h"
+#include "TForm3.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "game/CuePlayer.h"
-#include "game/GameState.h"
-#include "scores/SecondaryWindow.h"
-#include "scores/TBevel.h"
-#include "ui/Controls.h"
+#include "Controls.h"
+#include "GameState.h"
+#include "SecondaryWindow.h"
+#include "SoundPlayers.h"
+#include "TBevel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/TForm4.h"
+#include "TForm4.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -10,14 +10,14 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "game/CuePlayer.h"
-#include "game/GameState.h"
-#include "settings/WordList.h"
-#include "settings/WordListModel.h"
-#include "settings/WordListView.h"
-#include "ui/Controls.h"
-#include "ui/Dialogs.h"
-#include "ui/Windows1252.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "GameState.h"
+#include "SoundPlayers.h"
+#include "Windows1252.h"
+#include "WordList.h"
+#include "WordListModel.h"
+#include "WordListView.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QWidget>
 
-#include "settings/WordList.h"
+#include "WordList.h"
 
 class CuePlayer;
 class Dialogs;

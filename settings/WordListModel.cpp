@@ -1,8 +1,8 @@
-#include "settings/WordListModel.h"
+#include "WordListModel.h"
 
 #include <QSize>
 
-#include "ui/Windows1252.h"
+#include "Windows1252.h"
 
 namespace {
 constexpr int kRowHeight = 16;

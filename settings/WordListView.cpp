@@ -1,4 +1,4 @@
-#include "settings/WordListView.h"
+#include "WordListView.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>

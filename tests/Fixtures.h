@@ -7,9 +7,9 @@
 #include <QVector>
 #include <utility>
 
-#include "game/CuePlayer.h"
-#include "game/WordTable.h"
-#include "ui/Dialogs.h"
+#include "Dialogs.h"
+#include "SoundPlayers.h"
+#include "WordTable.h"
 
 // Test doubles for the side effects of the game.
 

@@ -3,9 +3,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "game/LetterIndex.h"
-#include "ui/Controls.h"
-#include "ui/VclTimer.h"
+#include "Controls.h"
+#include "LetterIndex.h"
+#include "VclTimer.h"
 
 GameFixture::GameFixture(const QVector<std::pair<QString, QString>>& words, QByteArray settings,
                          std::uint32_t seed)

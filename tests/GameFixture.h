@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "Fixtures.h"
-#include "app/TForm1.h"
-#include "game/RandomSource.h"
+#include "RandomSource.h"
+#include "TForm1.h"
 
 class QWindow;
 

@@ -2,9 +2,9 @@
 #include <QAction>
 #include <QTest>
 
+#include "Controls.h"
 #include "GameFixture.h"
-#include "ui/Controls.h"
-#include "ui/VclTimer.h"
+#include "VclTimer.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <random>
 
 #include "Fixtures.h"
-#include "game/GameSettings.h"
-#include "game/WordTable.h"
-#include "scores/ScoreTable.h"
+#include "GameSettings.h"
+#include "ScoreTable.h"
+#include "WordTable.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QTest>
 
+#include "DataFile.h"
 #include "Fixtures.h"
-#include "game/DataFile.h"
-#include "game/GameSettings.h"
-#include "game/WordTable.h"
+#include "GameSettings.h"
+#include "WordTable.h"
 
 namespace {
 

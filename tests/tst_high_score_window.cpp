@@ -8,11 +8,11 @@
 #include <climits>
 #include <memory>
 
+#include "Controls.h"
 #include "Fixtures.h"
-#include "game/GameState.h"
-#include "scores/TForm2.h"
-#include "scores/TForm3.h"
-#include "ui/Controls.h"
+#include "GameState.h"
+#include "TForm2.h"
+#include "TForm3.h"
 
 namespace {
 

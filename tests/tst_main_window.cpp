@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "Controls.h"
 #include "GameFixture.h"
-#include "ui/Controls.h"
-#include "ui/VclTimer.h"
+#include "VclTimer.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <random>
 
+#include "Controls.h"
 #include "GameFixture.h"
-#include "game/LetterIndex.h"
-#include "ui/Controls.h"
-#include "ui/VclTimer.h"
+#include "LetterIndex.h"
+#include "VclTimer.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QWindow>
 #include <memory>
 
+#include "Controls.h"
 #include "Fixtures.h"
-#include "game/GameState.h"
-#include "scores/TForm2.h"
-#include "ui/Controls.h"
+#include "GameState.h"
+#include "TForm2.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QSet>
 #include <QTest>
 
+#include "Controls.h"
 #include "GameFixture.h"
-#include "game/LetterLayout.h"
-#include "game/WordDraw.h"
-#include "ui/Controls.h"
-#include "ui/VclTimer.h"
+#include "LetterLayout.h"
+#include "VclTimer.h"
+#include "WordDraw.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "Fixtures.h"
-#include "scores/ScoreTable.h"
+#include "ScoreTable.h"
 
 namespace {
 

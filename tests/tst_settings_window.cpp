@@ -10,11 +10,11 @@
 
 #include <memory>
 
+#include "Controls.h"
 #include "Fixtures.h"
-#include "game/GameState.h"
-#include "settings/TForm4.h"
-#include "settings/WordListView.h"
-#include "ui/Controls.h"
+#include "GameState.h"
+#include "TForm4.h"
+#include "WordListView.h"
 
 namespace {
 

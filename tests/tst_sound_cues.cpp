@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "game/WaveCue.h"
+#include "WaveCue.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/MidiFeed.h"
-#include "game/MidiFile.h"
-#include "game/MidiMusic.h"
+#include "MidiFeed.h"
+#include "MidiFile.h"
+#include "MidiMusic.h"
 
 namespace {
 

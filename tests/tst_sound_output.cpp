@@ -12,8 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "game/SoundOutput.h"
-#include "game/WaveCue.h"
+#include "SoundOutput.h"
+#include "WaveCue.h"
 
 namespace {
 

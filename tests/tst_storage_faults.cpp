@@ -19,18 +19,18 @@
 #include <memory>
 #include <optional>
 
+#include "Controls.h"
+#include "DataFile.h"
 #include "Fixtures.h"
-#include "app/TForm1.h"
-#include "game/DataFile.h"
-#include "game/LetterIndex.h"
-#include "game/LetterLayout.h"
-#include "game/RandomSource.h"
-#include "scores/TForm2.h"
-#include "scores/TForm3.h"
-#include "settings/TForm4.h"
-#include "settings/WordListView.h"
-#include "ui/Controls.h"
-#include "ui/Windows1252.h"
+#include "LetterIndex.h"
+#include "LetterLayout.h"
+#include "RandomSource.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "Windows1252.h"
+#include "WordListView.h"
 
 namespace {
 

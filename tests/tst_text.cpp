@@ -1,8 +1,8 @@
 // Unicode on screen, Windows-1252 in the files, and the German alphabetical order.
 #include <QTest>
 
-#include "game/GermanOrder.h"
-#include "ui/Windows1252.h"
+#include "GermanOrder.h"
+#include "Windows1252.h"
 
 class TextTest : public QObject {
     Q_OBJECT

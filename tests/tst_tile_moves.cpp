@@ -1,9 +1,9 @@
 // Tile moves driven with the mouse through the window, as a player does it.
 #include <QTest>
 
+#include "Controls.h"
 #include "GameFixture.h"
-#include "ui/Controls.h"
-#include "ui/VclTimer.h"
+#include "VclTimer.h"
 
 namespace {
 

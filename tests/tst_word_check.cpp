@@ -1,9 +1,9 @@
 // The word check: spelling the row from the slots, wrong rows, right words and scoring.
 #include <QTest>
 
+#include "Controls.h"
 #include "GameFixture.h"
-#include "ui/Controls.h"
-#include "ui/VclTimer.h"
+#include "VclTimer.h"
 
 namespace {
 

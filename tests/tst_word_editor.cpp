@@ -8,13 +8,13 @@
 
 #include <memory>
 
+#include "Controls.h"
 #include "Fixtures.h"
-#include "game/GameState.h"
-#include "settings/TForm4.h"
-#include "settings/WordList.h"
-#include "settings/WordListView.h"
-#include "ui/Controls.h"
-#include "ui/Windows1252.h"
+#include "GameState.h"
+#include "TForm4.h"
+#include "Windows1252.h"
+#include "WordList.h"
+#include "WordListView.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "game/LetterIndex.h"
-#include "tools/WordListTool.h"
-#include "ui/Windows1252.h"
+#include "LetterIndex.h"
+#include "Windows1252.h"
+#include "WordListTool.h"
 
 namespace {
 

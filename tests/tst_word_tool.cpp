@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "Fixtures.h"
-#include "game/WordTable.h"
-#include "tools/WordListTool.h"
+#include "WordListTool.h"
+#include "WordTable.h"
 
 namespace {
 

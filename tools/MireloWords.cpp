@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "tools/WordListTool.h"
+#include "WordListTool.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "tools/WordListTool.h"
+#include "WordListTool.h"
 
 #include <QFile>
 #include <QHash>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/DataFile.h"
-#include "game/LetterIndex.h"
-#include "ui/Windows1252.h"
+#include "DataFile.h"
+#include "LetterIndex.h"
+#include "Windows1252.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "game/WordTable.h"
+#include "WordTable.h"
 
 // The word list as editable text: one entry a line, "word<TAB>hint", UTF-8. This is how the
 // default list lives in the repository and how a player backs up and edits WordData.dat.

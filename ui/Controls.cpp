@@ -1,4 +1,4 @@
-#include "ui/Controls.h"
+#include "Controls.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/Cursors.h"
+#include "Cursors.h"
 
 #include <QPixmap>
 

@@ -1,4 +1,4 @@
-#include "ui/MessageBoxes.h"
+#include "MessageBoxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>

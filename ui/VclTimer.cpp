@@ -1,4 +1,4 @@
-#include "ui/VclTimer.h"
+#include "VclTimer.h"
 
 VclTimer::VclTimer(int interval, std::function<void()> onTimer, QObject* parent)
     : QObject(parent), onTimer_(std::move(onTimer)) {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "FuzzFile.h"
-#include "scores/ScoreTable.h"
+#include "ScoreTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "FuzzFile.h"
-#include "game/GameSettings.h"
+#include "GameSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     writeInput(QString::fromLatin1(kSettingsFileName), data, size);

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "FuzzFile.h"
-#include "game/LetterIndex.h"
-#include "game/LetterLayout.h"
-#include "game/RandomSource.h"
-#include "game/WordDraw.h"
-#include "game/WordTable.h"
-#include "settings/WordList.h"
-#include "ui/Windows1252.h"
+#include "LetterIndex.h"
+#include "LetterLayout.h"
+#include "RandomSource.h"
+#include "Windows1252.h"
+#include "WordDraw.h"
+#include "WordList.h"
+#include "WordTable.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <limits>
 #include <memory>
 
+#include "Controls.h"
 #include "Fixtures.h"
-#include "app/TForm1.h"
-#include "game/LetterIndex.h"
-#include "game/RandomSource.h"
-#include "scores/TForm2.h"
-#include "scores/TForm3.h"
-#include "settings/TForm4.h"
-#include "settings/WordListView.h"
-#include "ui/Controls.h"
+#include "LetterIndex.h"
+#include "RandomSource.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "WordListView.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "game/ShortString.h"
+#include "ShortString.h"
 
 // One word with the hint that the player can buy.
 struct WordEntry {

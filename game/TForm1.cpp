@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "TForm1.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "game/CuePlayer.h"
-#include "game/LetterIndex.h"
-#include "ui/Controls.h"
-#include "ui/Dialogs.h"
-#include "ui/VclTimer.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "LetterIndex.h"
+#include "SoundPlayers.h"
+#include "VclTimer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "game/MidiFeed.h"
+#include "MidiFeed.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 
-#include "game/MidiMusic.h"
+#include "MidiMusic.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "scores/ScoreTable.h"
+#include "ScoreTable.h"
 
-#include "game/DataFile.h"
+#include "DataFile.h"
 
 void ReadScoreFile(ScoreTable& table, const QString& exeDir) {
     readFileImage(exeDir + QLatin1String(kScoreFileName), &table, sizeof table);

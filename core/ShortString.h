@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ui/Windows1252.h"
+#include "Windows1252.h"
 
 // A length byte followed by Capacity Windows-1252 characters, as stored in the data files.
 // Bytes behind the length are left alone on writes and ignored on reads.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "game/ShortString.h"
+#include "ShortString.h"
 
 // One high-score result, the 28-byte record of Rekorde.dat.
 struct ScoreEntry {

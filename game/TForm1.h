@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/GameState.h"
-#include "ui/Cursors.h"
+#include "Cursors.h"
+#include "GameState.h"
 
 class CuePlayer;
 class Dialogs;
@@ -47,28 +47,28 @@ class TForm1 : public QWidget {
     // The windows created after the main window; any of them may be left out in tests.
     void setOtherWindows(TForm2* form2, TForm3* form3, TForm4* form4);
 
-    // Start-up (app/TForm1.cpp)
+    // Start-up (TForm1.cpp)
     void FormCreate();
     void PlayCue(int cue);
 
-    // Round setup (game/RoundSetup.cpp)
+    // Round setup (RoundSetup.cpp)
     void NeuesWort();
 
-    // Tile moves (game/TileMoves.cpp)
+    // Tile moves (TileMoves.cpp)
     void LetterClick(QWidget* sender);
     void Transport(int x, int y);
     void Absetzen(TPanel* sender);
     void Reset(Qt::MouseButton button);
     void Reaktivieren(int slot);
 
-    // Word check (game/WordCheck.cpp)
+    // Word check (WordCheck.cpp)
     void WortPruefen();
 
-    // Countdown and status line (game/Countdown.cpp)
+    // Countdown and status line (Countdown.cpp)
     void Verinnen();
     void Blinkender_Text();
 
-    // Game flow (game/GameFlow.cpp)
+    // Game flow (GameFlow.cpp)
     void Intro();
     void IntroAnzeigen();
     void Spielende();
@@ -78,12 +78,12 @@ class TForm1 : public QWidget {
     void Spielabbrechen1Click();
     void Beenden1Click();
 
-    // Paid help (game/PaidHelp.cpp)
+    // Paid help (PaidHelp.cpp)
     void Hinweisanzeigen1Click();
     void Buchstabezeigen1Click();
     void Pfeil_blinken();
 
-    // The other windows (game/GameFlow.cpp)
+    // The other windows (GameFlow.cpp)
     void Bestenlisteanzeigen1Click();
     void Einstellungen1Click();
 

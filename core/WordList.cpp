@@ -1,4 +1,4 @@
-#include "settings/WordList.h"
+#include "WordList.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "game/GermanOrder.h"
+#include "GermanOrder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/CuePlayer.h"
+#include "SoundPlayers.h"
 
 // The program's real sound: the cues and the background music mixed to the audio device.
 // Without an audio device or soundfont everything stays silent and every call still

@@ -1,4 +1,4 @@
-#include "game/MidiMusic.h"
+#include "MidiMusic.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fluidsynth.h>
 
-#include "game/MidiFile.h"
+#include "MidiFile.h"
 
 namespace {
 

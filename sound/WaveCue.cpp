@@ -1,4 +1,4 @@
-#include "game/WaveCue.h"
+#include "WaveCue.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "game/WordTable.h"
+#include "WordTable.h"
 
-#include "game/DataFile.h"
+#include "DataFile.h"
 
 int WordTable::firstEmptyEntry() const {
     for (int k = 1; k <= kWordCount; ++k)

@@ -1,4 +1,4 @@
-#include "game/DataFile.h"
+#include "DataFile.h"
 
 #include <QFile>
 #include <QSaveFile>

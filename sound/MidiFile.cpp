@@ -1,4 +1,4 @@
-#include "game/MidiFile.h"
+#include "MidiFile.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ui/Windows1252.h"
+#include "Windows1252.h"
 
 namespace {
 

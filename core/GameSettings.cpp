@@ -1,6 +1,6 @@
-#include "game/GameSettings.h"
+#include "GameSettings.h"
 
-#include "game/DataFile.h"
+#include "DataFile.h"
 
 void ReadSettingsFile(GameSettings& settings, const QString& exeDir) {
     readFileImage(exeDir + kSettingsFileName, &settings, sizeof settings);

@@ -1,9 +1,9 @@
-#include "game/WordDraw.h"
+#include "WordDraw.h"
 
 #include <QVector>
 
-#include "game/RandomSource.h"
-#include "game/WordTable.h"
+#include "RandomSource.h"
+#include "WordTable.h"
 
 int drawWord(const WordTable& table, QBitArray& usedWords, RandomSource& random) {
     const int firstEmpty = table.firstEmptyEntry();

@@ -5,9 +5,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "game/GameSettings.h"
-#include "game/WordTable.h"
-#include "scores/ScoreTable.h"
+#include "GameSettings.h"
+#include "ScoreTable.h"
+#include "WordTable.h"
 
 // Everything the game remembers during one run of the program. The main window owns one;
 // the other windows get it by reference. All of it starts zero or empty.

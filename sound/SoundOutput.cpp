@@ -1,4 +1,4 @@
-#include "game/SoundOutput.h"
+#include "SoundOutput.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "game/MidiFeed.h"
-#include "game/MidiMusic.h"
-#include "game/WaveCue.h"
+#include "MidiFeed.h"
+#include "MidiMusic.h"
+#include "WaveCue.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <memory>
 
-#include "game/WordTable.h"
+#include "WordTable.h"
 
 // The word editor's operations on the word table. All texts are the table's own
 // Windows-1252 bytes and every comparison is byte for byte, so "Haus" and "haus" are two

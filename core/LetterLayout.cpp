@@ -1,10 +1,10 @@
-#include "game/LetterLayout.h"
+#include "LetterLayout.h"
 
 #include <algorithm>
 
-#include "game/GermanOrder.h"
-#include "game/LetterIndex.h"
-#include "game/RandomSource.h"
+#include "GermanOrder.h"
+#include "LetterIndex.h"
+#include "RandomSource.h"
 
 QVector<int> scrambledLayout(const QByteArray& word, RandomSource& random) {
     const int n = static_cast<int>(word.size());

@@ -1,4 +1,4 @@
-#include "game/GermanOrder.h"
+#include "GermanOrder.h"
 
 #include <algorithm>
 

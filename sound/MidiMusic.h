@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "game/CuePlayer.h"
+#include "SoundPlayers.h"
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
