@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -275,25 +276,42 @@ QByteArray bmp4(int width, int height, const std::vector<int>& indices) {
     return bytes;
 }
 
+// The same picture as bmp4() makes, as an image in the 16 colours.
+QImage paletteImage(int width, int height, const std::vector<int>& indices) {
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(WindowsPalette.begin(), WindowsPalette.end()));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y,
+                           static_cast<uint>(indices[static_cast<std::size_t>(y * width + x)]));
+    return image;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Main window background: red to yellow, with the embossed green title
 
 constexpr int BackgroundWidth = 550;
 constexpr int BackgroundHeight = 450;
 
-QImage makeBackground() {
-    QImage image(BackgroundWidth, BackgroundHeight, QImage::Format_RGB32);
+// Every picture is drawn at a scale: 1 for the pictures the window's layout is measured in, 2
+// for screens with twice as many pixels. At scale 2 everything is drawn anew at that
+// resolution (finer grain, smoother letters, wider bevels in device pixels), never enlarged
+// from the small picture. At scale 1 each drawing is exactly the one the game always had.
+QImage makeBackground(int scale) {
+    const int width = BackgroundWidth * scale, height = BackgroundHeight * scale;
+    QImage image(width, height, QImage::Format_RGB32);
     const ValueNoise grain(
         0x4D49524C); // a faint cloudiness keeps the wide gradient from looking flat
-    for (int y = 0; y < BackgroundHeight; ++y) {
-        const double t = y / double(BackgroundHeight - 1);
+    for (int y = 0; y < height; ++y) {
+        const double t = y / double(height - 1);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < BackgroundWidth; ++x) {
+        for (int x = 0; x < width; ++x) {
             // A soft sheen across the upper middle, darkening gently towards the corners.
-            const double dx = (x - BackgroundWidth / 2.0) / BackgroundWidth;
-            const double dy = (y - BackgroundHeight * 0.3) / BackgroundHeight;
+            const double dx = (x - width / 2.0) / width;
+            const double dy = (y - height * 0.3) / height;
             const double vignette = 1.0 - 0.10 * (dx * dx + dy * dy) * 2.2;
-            const double cloud = (grain.fractal(x / 48.0, y / 48.0, 4) - 0.5) * 14.0;
+            const double cloud =
+                (grain.fractal(x / (48.0 * scale), y / (48.0 * scale), 4) - 0.5) * 14.0;
             const double red = 255.0 * vignette - 6.0 + cloud * 0.4;
             const double green = (255.0 * t) * vignette + cloud;
             const double blue = 10.0 * t + cloud * 0.3;
@@ -305,33 +323,36 @@ QImage makeBackground() {
     // room left for its bevel and shadow inside that band.
     QPainterPath title = textPath(QStringLiteral("DejaVu Sans"), 100, QStringLiteral("Mirelo"));
     const QRectF bounds = title.boundingRect();
-    const double scale = std::min(280.0 / bounds.width(), 62.0 / bounds.height());
+    const double fit = std::min(280.0 / bounds.width(), 62.0 / bounds.height()) * scale;
     QTransform place;
-    place.translate(BackgroundWidth / 2.0 - bounds.width() * scale / 2.0,
-                    49.0 - bounds.height() * scale / 2.0);
-    place.scale(scale, scale);
+    place.translate(width / 2.0 - bounds.width() * fit / 2.0,
+                    49.0 * scale - bounds.height() * fit / 2.0);
+    place.scale(fit, fit);
     place.translate(-bounds.left(), -bounds.top());
     title = place.map(title);
 
-    const Field coverage = pathCoverage(title, BackgroundWidth, BackgroundHeight);
-    const Field heightMap = blurred(coverage, 2);
-    const Field shadow = blurred(coverage, 3);
+    const Field coverage = pathCoverage(title, width, height);
+    const Field heightMap = blurred(coverage, 2 * scale);
+    const Field shadow = blurred(coverage, 3 * scale);
     const QRectF area = title.boundingRect();
     const QColor outline(0, 70, 10);
     const QColor greenTop(110, 230, 90);
     const QColor greenBottom(0, 140, 30);
 
-    for (int y = 0; y < BackgroundHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < BackgroundWidth; ++x) {
+        for (int x = 0; x < width; ++x) {
             QColor pixel = QColor::fromRgb(line[x]);
             // Drop shadow, cast down and to the right.
-            const double shade = shadow.at(x - 3, y - 4);
+            const double shade = shadow.at(x - 3 * scale, y - 4 * scale);
             if (shade > 0)
                 pixel = mix(pixel, QColor(60, 0, 0), shade * 0.55);
-            // A dark rim one pixel outside the letters keeps them crisp against the red.
-            const double rim = std::max({coverage.at(x - 1, y), coverage.at(x + 1, y),
-                                         coverage.at(x, y - 1), coverage.at(x, y + 1)});
+            // A dark rim one pixel of the layout outside the letters keeps them crisp against
+            // the red.
+            double rim = 0;
+            for (int step = 1; step <= scale; ++step)
+                rim = std::max({rim, coverage.at(x - step, y), coverage.at(x + step, y),
+                                coverage.at(x, y - step), coverage.at(x, y + step)});
             if (rim > 0)
                 pixel = mix(pixel, outline, rim * 0.9);
             const double inside = coverage.at(x, y);
@@ -342,7 +363,7 @@ QImage makeBackground() {
                 // light are lit, faces turned away fall into shade.
                 const double gx = heightMap.at(x + 1, y) - heightMap.at(x - 1, y);
                 const double gy = heightMap.at(x, y + 1) - heightMap.at(x, y - 1);
-                const double light = (gx + gy) * 2.4;
+                const double light = (gx + gy) * 2.4 * scale;
                 body = light > 0 ? mix(body, QColor(235, 255, 220), light * 1.4)
                                  : mix(body, QColor(0, 45, 0), -light);
                 pixel = mix(pixel, body, inside);
@@ -360,24 +381,27 @@ constexpr int TileWidth = 40;
 constexpr int TileHeight = 60;
 constexpr int TileBevel = 3;
 
-QImage marbleTile(int index) {
+QImage marbleTile(int index, int scale) {
     // Each tile gets its own stretch of one marble, so no two look stamped from one mould.
     const ValueNoise veins(0x7A11E5);
     const ValueNoise speckle(0x5EC0 + static_cast<std::uint32_t>(index));
-    const double offsetX = 17.0 * index, offsetY = 11.0 * index;
+    const double offsetX = 17.0 * index * scale, offsetY = 11.0 * index * scale;
+    const double veinSpan = 22.0 * scale;
     const QColor beige(238, 225, 196);
     const QColor vein(176, 150, 112);
 
-    QImage tile(TileWidth, TileHeight, QImage::Format_RGB32);
-    for (int y = 0; y < TileHeight; ++y) {
+    const int width = TileWidth * scale, height = TileHeight * scale;
+    QImage tile(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
-        for (int x = 0; x < TileWidth; ++x) {
-            const double u = (x + offsetX) / 22.0, v = (y + offsetY) / 22.0;
+        for (int x = 0; x < width; ++x) {
+            const double u = (x + offsetX) / veinSpan, v = (y + offsetY) / veinSpan;
             const double turbulence = veins.fractal(u, v, 4);
             const double wave = std::sin((u * 1.3 + v * 2.1) * 2.2 + turbulence * 9.0);
             const double veinStrength = std::pow(1.0 - std::fabs(wave), 5.0) * 0.42;
             const double cloud = (veins.fractal(u * 0.7 + 5, v * 0.7 + 9, 3) - 0.5) * 18.0;
-            const double grain = (speckle.at(x * 0.9, y * 0.9) - 0.5) * 8.0;
+            const double grain =
+                (speckle.at(x / double(scale) * 0.9, y / double(scale) * 0.9) - 0.5) * 8.0;
             QColor colour = mix(beige, vein, veinStrength);
             colour =
                 QColor(toByte(colour.red() + cloud + grain), toByte(colour.green() + cloud + grain),
@@ -386,7 +410,7 @@ QImage marbleTile(int index) {
         }
     }
 
-    raiseEdge(tile, TileBevel, QColor(95, 72, 40));
+    raiseEdge(tile, TileBevel * scale, QColor(95, 72, 40));
     return tile;
 }
 
@@ -397,30 +421,31 @@ QString letterText(int index) {
     return QString(umlauts[index - 26]);
 }
 
-QImage makeLetter(int index) {
-    QImage tile = marbleTile(index);
+QImage makeLetter(int index, int scale) {
+    QImage tile = marbleTile(index, scale);
     const QString family = QStringLiteral("Liberation Sans");
-    constexpr int pixelSize = 40;
+    const int pixelSize = 40 * scale;
+    const int width = TileWidth * scale, height = TileHeight * scale;
 
     // All letters share one baseline, chosen to centre a capital without accent; umlauts
     // keep that baseline and carry their dots above.
     const QRectF capital = textPath(family, pixelSize, QStringLiteral("H")).boundingRect();
-    const double baseline = TileHeight / 2.0 + capital.height() / 2.0 + 2.0;
+    const double baseline = height / 2.0 + capital.height() / 2.0 + 2.0 * scale;
 
     QPainterPath glyph = textPath(family, pixelSize, letterText(index));
     const QRectF bounds = glyph.boundingRect();
     // Wide capitals (M, W) are narrowed rather than shrunk, so every letter keeps its height.
-    const double maxWidth = TileWidth - 2 * TileBevel - 4;
+    const double maxWidth = width - (2 * TileBevel + 4) * scale;
     const double squeeze = std::min(1.0, maxWidth / bounds.width());
     QTransform place;
-    place.translate(TileWidth / 2.0, baseline);
+    place.translate(width / 2.0, baseline);
     place.scale(squeeze, 1.0);
     place.translate(-bounds.center().x(), 0);
     glyph = place.map(glyph);
 
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(glyph.translated(1, 1), QColor(70, 50, 20, 90));
+    painter.fillPath(glyph.translated(scale, scale), QColor(70, 50, 20, 90));
     painter.fillPath(glyph, QColor(0, 128, 128));
     return tile;
 }
@@ -428,25 +453,32 @@ QImage makeLetter(int index) {
 // ---------------------------------------------------------------------------------------------
 // Hint arrow
 
-std::vector<int> makeArrow() {
-    constexpr int size = 20;
+constexpr int ArrowSize = 20;
+
+// The arrow in palette indices, row by row. Its head widens by one pixel of the layout on
+// each side per row of the layout; at scale 2 that is one device pixel per device row, a
+// finer staircase, and the outline stays one pixel of the layout thick.
+std::vector<int> makeArrow(int scale) {
+    const int size = ArrowSize * scale;
     constexpr int black = 0, green = 10, white = 15;
-    auto inArrow = [](int x, int y) {
+    auto inArrow = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= size || y >= size)
             return false;
         // Head: rows 1 to 9, widening by one pixel on each side per row, two pixels at the tip.
-        if (y >= 1 && y <= 9)
-            return x >= 10 - y && x <= 9 + y;
+        if (y >= scale && y < 10 * scale)
+            return x >= 10 * scale - y && x < 10 * scale + y;
         // Shaft: rows 10 to 18, eight pixels wide.
-        return y >= 10 && y <= 18 && x >= 6 && x <= 13;
+        return y >= 10 * scale && y < 19 * scale && x >= 6 * scale && x < 14 * scale;
     };
-    std::vector<int> pixels(size * size, white);
+    std::vector<int> pixels(static_cast<std::size_t>(size * size), white);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             if (!inArrow(x, y))
                 continue;
-            const bool edge = !inArrow(x - 1, y) || !inArrow(x + 1, y) || !inArrow(x, y - 1) ||
-                              !inArrow(x, y + 1);
+            bool edge = false;
+            for (int step = 1; step <= scale; ++step)
+                edge = edge || !inArrow(x - step, y) || !inArrow(x + step, y) ||
+                       !inArrow(x, y - step) || !inArrow(x, y + step);
             pixels[static_cast<std::size_t>(y * size + x)] = edge ? black : green;
         }
     return pixels;
@@ -455,8 +487,8 @@ std::vector<int> makeArrow() {
 // ---------------------------------------------------------------------------------------------
 // High-score window background: one colour per row, yellow at the top to blue at the bottom
 
-QImage makeHighScoreBackground() {
-    constexpr int width = 375, height = 500;
+QImage makeHighScoreBackground(int scale) {
+    const int width = 375 * scale, height = 500 * scale;
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         const int yellow = 255 * (height - 1 - y) / (height - 1);
@@ -491,40 +523,57 @@ struct Finger {
     double baseX, baseY, tipX, tipY, radius;
 };
 
+// A crease: a line through the centres of the pixels of the layout it darkens.
+using Crease = std::vector<QPointF>;
+
 // A hand is a body tested at pixel centres, hard-edged like the classic cursors. Every pixel
-// outside the body that touches it becomes the black outline; creases are drawn on top.
-QImage outlinedHand(const std::function<bool(double, double)>& inBody,
-                    const std::vector<QPoint>& creases) {
+// outside the body within one pixel of the layout of it becomes the black outline; creases,
+// one pixel of the layout wide, are drawn on top. Body and creases are given in pixels of the
+// layout; at scale 2 each is traced anew on the finer grid.
+QImage outlinedHand(int scale, const std::function<bool(double, double)>& inBody,
+                    const std::vector<Crease>& creases) {
+    const int size = CursorSize * scale;
     auto filled = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < CursorSize && y < CursorSize && inBody(x + 0.5, y + 0.5);
+        return x >= 0 && y >= 0 && x < size && y < size &&
+               inBody((x + 0.5) / scale, (y + 0.5) / scale);
     };
-    QImage cursor(CursorSize, CursorSize, QImage::Format_ARGB32);
+    auto onCrease = [&](int x, int y) {
+        const double px = (x + 0.5) / scale, py = (y + 0.5) / scale;
+        for (const Crease& crease : creases)
+            for (std::size_t i = 0; i + 1 < crease.size(); ++i)
+                if (segmentDistance(px, py, crease[i].x(), crease[i].y(), crease[i + 1].x(),
+                                    crease[i + 1].y()) <= 0.5)
+                    return true;
+        return false;
+    };
+    QImage cursor(size, size, QImage::Format_ARGB32);
     cursor.fill(Qt::transparent);
-    for (int y = 0; y < CursorSize; ++y)
-        for (int x = 0; x < CursorSize; ++x) {
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
             bool touches = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -scale; dy <= scale; ++dy)
+                for (int dx = -scale; dx <= scale; ++dx)
                     touches = touches || filled(x + dx, y + dy);
             if (filled(x, y))
                 cursor.setPixel(x, y, qRgba(255, 255, 255, 255));
             else if (touches)
                 cursor.setPixel(x, y, qRgba(0, 0, 0, 255));
+            if (onCrease(x, y))
+                cursor.setPixel(x, y, qRgba(0, 0, 0, 255));
         }
-    for (const QPoint& crease : creases)
-        cursor.setPixel(crease, qRgba(0, 0, 0, 255));
     return cursor;
 }
 
 // Open hand, palm towards the viewer, fingers spread; the hot spot (7, 7) lies in the index
 // finger, where the player's eye expects the grip.
-QImage makeGrab() {
+QImage makeGrab(int scale) {
     const std::vector<Finger> fingers = {{9.5, 15, 6.5, 5.0, 1.45},   // index
                                          {13, 14, 12.5, 2.5, 1.45},   // middle
                                          {17, 14, 18.5, 3.5, 1.45},   // ring
                                          {20.5, 15, 23.5, 7.5, 1.35}, // little
                                          {9, 21, 3.5, 13.0, 1.5}};    // thumb
     return outlinedHand(
+        scale,
         [&](double x, double y) {
             if (inRoundedRect(x, y, 6.5, 13, 23, 25, 3.5) || // palm
                 inRoundedRect(x, y, 8.5, 22, 20.5, 28, 0))   // wrist
@@ -538,18 +587,17 @@ QImage makeGrab() {
 
 // Closed fist seen from the back: four knuckles on top, the thumb folded in at the left; the
 // hot spot (7, 7) lies on the index finger's knuckle.
-QImage makeGrabbing() {
+QImage makeGrabbing(int scale) {
     const std::array<QPointF, 4> knuckles = {QPointF(7.5, 6.0), QPointF(11.5, 5.0),
                                              QPointF(15.5, 5.0), QPointF(19.5, 6.0)};
-    std::vector<QPoint> creases;
-    for (int x : {9, 13, 17}) // between the curled fingers
-        for (int y = 7; y <= 11; ++y)
-            creases.emplace_back(x, y);
+    std::vector<Crease> creases;
+    for (double x : {9.5, 13.5, 17.5}) // between the curled fingers
+        creases.push_back({QPointF(x, 7.5), QPointF(x, 11.5)});
     // The folded thumb's edge, curving from the knuckles down to its tip.
-    for (const QPoint& p : {QPoint(10, 13), QPoint(10, 14), QPoint(10, 15), QPoint(9, 16),
-                            QPoint(8, 17), QPoint(7, 17), QPoint(6, 17)})
-        creases.push_back(p);
+    creases.push_back({QPointF(10.5, 13.5), QPointF(10.5, 15.5), QPointF(9.5, 16.5),
+                       QPointF(8.5, 17.5), QPointF(6.5, 17.5)});
     return outlinedHand(
+        scale,
         [&](double x, double y) {
             if (inRoundedRect(x, y, 5.5, 9, 23, 24, 4) ||    // back of the hand
                 inRoundedRect(x, y, 8.5, 21, 20.5, 27, 0) || // wrist
@@ -565,6 +613,24 @@ QImage makeGrabbing() {
 // ---------------------------------------------------------------------------------------------
 // Program icon: a bevelled orange-to-yellow square with "ABC"
 
+// The bevel scales with the icon, but never below two pixels so the 32-pixel one shows it.
+int iconBevel(int size) {
+    return std::max(2, size / 16);
+}
+
+// "ABC" in black, fitted between the bevels of an icon of the given size.
+QPainterPath iconLettering(int size) {
+    const QPainterPath text =
+        textPath(QStringLiteral("Liberation Sans"), size, QStringLiteral("ABC"));
+    const QRectF bounds = text.boundingRect();
+    const double scale = (size - 2.0 * iconBevel(size) - size / 8.0) / bounds.width();
+    QTransform place;
+    place.translate(size / 2.0, size / 2.0);
+    place.scale(scale, scale);
+    place.translate(-bounds.center().x(), -bounds.center().y());
+    return place.map(text);
+}
+
 QImage makeIcon(int size) {
     QImage icon(size, size, QImage::Format_RGB32);
     {
@@ -574,22 +640,92 @@ QImage makeIcon(int size) {
         shading.setColorAt(1.0, QColor(255, 230, 0));
         painter.fillRect(icon.rect(), shading);
     }
-    // The bevel scales with the icon, but never below two pixels so the 32-pixel one shows it.
-    const int bevel = std::max(2, size / 16);
-    raiseEdge(icon, bevel, QColor(130, 55, 0));
+    raiseEdge(icon, iconBevel(size), QColor(130, 55, 0));
 
-    QPainterPath text = textPath(QStringLiteral("Liberation Sans"), size, QStringLiteral("ABC"));
-    const QRectF bounds = text.boundingRect();
-    const double scale = (size - 2.0 * bevel - size / 8.0) / bounds.width();
-    QTransform place;
-    place.translate(size / 2.0, size / 2.0);
-    place.scale(scale, scale);
-    place.translate(-bounds.center().x(), -bounds.center().y());
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(place.map(text), Qt::black);
+    painter.fillPath(iconLettering(size), Qt::black);
     painter.end();
     return icon.convertToFormat(QImage::Format_RGB888);
+}
+
+// The icon as a drawing, for desktops that scale it to any size: the same gradient, bevel and
+// lettering as the pictures, in a 128-unit square.
+QByteArray iconSvg() {
+    constexpr int size = 128;
+    const int bevel = iconBevel(size);
+    auto number = [](double v) { return QByteArray::number(v, 'f', 2); };
+    QByteArray path;
+    const QPainterPath lettering = iconLettering(size);
+    for (int i = 0; i < lettering.elementCount(); ++i) {
+        const QPainterPath::Element e = lettering.elementAt(i);
+        if (e.isMoveTo())
+            path += (i ? " M" : "M") + number(e.x) + ',' + number(e.y);
+        else if (e.isLineTo())
+            path += " L" + number(e.x) + ',' + number(e.y);
+        else if (e.isCurveTo()) {
+            const QPainterPath::Element c2 = lettering.elementAt(i + 1);
+            const QPainterPath::Element end = lettering.elementAt(i + 2);
+            path += " C" + number(e.x) + ',' + number(e.y) + ' ' + number(c2.x) + ',' +
+                    number(c2.y) + ' ' + number(end.x) + ',' + number(end.y);
+            i += 2;
+        }
+    }
+    const QByteArray s = QByteArray::number(size), b = QByteArray::number(bevel),
+                     inner = QByteArray::number(size - bevel);
+    // Each side of the bevel is lightest (or darkest) at the rim and fades inwards.
+    auto side = [&](const char* points, const char* gradient) {
+        return QByteArray("  <polygon points=\"") + points + "\" fill=\"url(#" + gradient +
+               ")\"/>\n";
+    };
+    QByteArray svg;
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s +
+           "\" viewBox=\"0 0 " + s + ' ' + s + "\">\n";
+    svg += "  <title>Mirelo</title>\n  <defs>\n";
+    svg += "    <linearGradient id=\"shading\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" "
+           "y1=\"0\" x2=\"" +
+           s + "\" y2=\"" + s + "\">\n";
+    svg += "      <stop offset=\"0\" stop-color=\"#ff7800\"/>\n";
+    svg += "      <stop offset=\"1\" stop-color=\"#ffe600\"/>\n    </linearGradient>\n";
+    struct Fade {
+        const char *id, *colour;
+        double rim, inside;
+        int x1, y1, x2, y2;
+    };
+    const int edge = size - 1;
+    for (const Fade& f : {Fade{"lit-top", "#fffcf0", 0.75, 0.25, 0, 0, 0, bevel},
+                          Fade{"lit-left", "#fffcf0", 0.75, 0.25, 0, 0, bevel, 0},
+                          Fade{"shade-bottom", "#823700", 0.65, 0.2, 0, edge, 0, edge - bevel},
+                          Fade{"shade-right", "#823700", 0.65, 0.2, edge, 0, edge - bevel, 0}}) {
+        svg += QByteArray("    <linearGradient id=\"") + f.id +
+               "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + QByteArray::number(f.x1) + "\" y1=\"" +
+               QByteArray::number(f.y1) + "\" x2=\"" + QByteArray::number(f.x2) + "\" y2=\"" +
+               QByteArray::number(f.y2) + "\">\n";
+        svg += QByteArray("      <stop offset=\"0\" stop-color=\"") + f.colour +
+               "\" stop-opacity=\"" + number(f.rim) + "\"/>\n";
+        svg += QByteArray("      <stop offset=\"1\" stop-color=\"") + f.colour +
+               "\" stop-opacity=\"" + number(f.inside) + "\"/>\n    </linearGradient>\n";
+    }
+    svg += "  </defs>\n";
+    svg += "  <rect width=\"" + s + "\" height=\"" + s + "\" fill=\"url(#shading)\"/>\n";
+    svg += side(QByteArray("0,0 " + s + ",0 " + inner + ',' + b + ' ' + b + ',' + b).constData(),
+                "lit-top");
+    svg += side(QByteArray("0,0 " + b + ',' + b + ' ' + b + ',' + inner + " 0," + s).constData(),
+                "lit-left");
+    svg += side(
+        QByteArray("0," + s + ' ' + b + ',' + inner + ' ' + inner + ',' + inner + ' ' + s + ',' + s)
+            .constData(),
+        "shade-bottom");
+    svg +=
+        side(QByteArray(s + ",0 " + s + ',' + s + ' ' + inner + ',' + inner + ' ' + inner + ',' + b)
+                 .constData(),
+             "shade-right");
+    svg += QByteArray("  <path fill=\"#000000\" fill-rule=\"") +
+           (lettering.fillRule() == Qt::WindingFill ? "nonzero" : "evenodd") + "\" d=\"" + path +
+           "\"/>\n";
+    svg += "</svg>\n";
+    return svg;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -633,22 +769,44 @@ int main(int argc, char** argv) {
             ok = false;
         }
     };
-    auto path = [&](const char* name) { return assets.filePath(QString::fromLatin1(name)); };
-
-    check(saveProgressiveJpeg(makeBackground(), path("pictures/Background.jpg")),
-          path("pictures/Background.jpg"));
-    for (int index = 0; index < 29; ++index) {
-        const QString name =
-            assets.filePath(QStringLiteral("pictures/Letter%1.bmp").arg(index, 2, 10, QChar('0')));
-        check(writeFile(name, bmp24(makeLetter(index))), name);
+    // Every picture twice: for the layout (scale 1) and for screens with twice its pixels
+    // (scale 2, "@2x" in the name, as Qt's lookup for such screens expects). The bitmaps
+    // take four times the bytes at scale 2, so there they are written as PNG.
+    for (int scale : {1, 2}) {
+        const QString at = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        auto path = [&](const QString& name, const char* extension) {
+            return assets.filePath(name + at + QLatin1Char('.') + QLatin1String(extension));
+        };
+        auto writeBitmap = [&](const QString& name, const QByteArray& bmp, const QImage& image) {
+            const QString file = path(name, scale == 1 ? "bmp" : "png");
+            check(scale == 1 ? writeFile(file, bmp) : savePng(image, file), file);
+        };
+        const QString background = QStringLiteral("pictures/Background");
+        check(saveProgressiveJpeg(makeBackground(scale), path(background, "jpg")),
+              path(background, "jpg"));
+        for (int index = 0; index < 29; ++index) {
+            const QImage letter = makeLetter(index, scale);
+            writeBitmap(QStringLiteral("pictures/Letter%1").arg(index, 2, 10, QChar('0')),
+                        scale == 1 ? bmp24(letter) : QByteArray(), letter);
+        }
+        const std::vector<int> arrow = makeArrow(scale);
+        writeBitmap(QStringLiteral("pictures/Arrow"),
+                    bmp4(ArrowSize * scale, ArrowSize * scale, arrow),
+                    paletteImage(ArrowSize * scale, ArrowSize * scale, arrow));
+        const QImage highScores = makeHighScoreBackground(scale);
+        writeBitmap(QStringLiteral("pictures/HighScoreBackground"),
+                    scale == 1 ? bmp24(highScores) : QByteArray(), highScores);
+        for (const auto& [name, cursor] :
+             {std::pair{QStringLiteral("cursors/Grab"), makeGrab(scale)},
+              std::pair{QStringLiteral("cursors/Grabbing"), makeGrabbing(scale)}})
+            check(savePng(cursor, path(name, "png")), path(name, "png"));
+        check(savePng(makeIcon(32 * scale), path(QStringLiteral("icon/Mirelo"), "png")),
+              path(QStringLiteral("icon/Mirelo"), "png"));
     }
-    check(writeFile(path("pictures/Arrow.bmp"), bmp4(20, 20, makeArrow())),
-          path("pictures/Arrow.bmp"));
-    check(writeFile(path("pictures/HighScoreBackground.bmp"), bmp24(makeHighScoreBackground())),
-          path("pictures/HighScoreBackground.bmp"));
-    check(savePng(makeGrab(), path("cursors/Grab.png")), path("cursors/Grab.png"));
-    check(savePng(makeGrabbing(), path("cursors/Grabbing.png")), path("cursors/Grabbing.png"));
-    check(savePng(makeIcon(32), path("icon/Mirelo.png")), path("icon/Mirelo.png"));
+    auto path = [&](const char* name) { return assets.filePath(QString::fromLatin1(name)); };
+    // The sizes a desktop's menus and software centre show, and one for any other size.
     check(savePng(makeIcon(128), path("icon/Mirelo-128.png")), path("icon/Mirelo-128.png"));
+    check(savePng(makeIcon(256), path("icon/Mirelo-256.png")), path("icon/Mirelo-256.png"));
+    check(writeFile(path("icon/Mirelo.svg"), iconSvg()), path("icon/Mirelo.svg"));
     return ok ? 0 : 1;
 }
