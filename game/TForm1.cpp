@@ -14,6 +14,7 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "LetterIndex.h"
+#include "Pictures.h"
 #include "SoundPlayers.h"
 #include "VclTimer.h"
 
@@ -29,12 +30,13 @@ const QColor kButtonFace(240, 240, 240);
 const QString kArial = QStringLiteral("Arial");
 
 QPixmap loadLetterPicture(int index) {
-    return QPixmap(QStringLiteral(":/pictures/Letter%1.bmp").arg(index, 2, 10, QLatin1Char('0')));
+    return loadPicture(
+        QStringLiteral(":/pictures/Letter%1.bmp").arg(index, 2, 10, QLatin1Char('0')));
 }
 
 // The arrow picture shows its white background as transparent.
 QPixmap loadArrowPicture() {
-    QPixmap arrow(QStringLiteral(":/pictures/Arrow.bmp"));
+    QPixmap arrow = loadPicture(QStringLiteral(":/pictures/Arrow.bmp"));
     if (!arrow.isNull())
         arrow.setMask(arrow.createMaskFromColor(Qt::white));
     return arrow;
@@ -107,7 +109,7 @@ void TForm1::createDesignedControls() {
     Background = new TPicture(this);
     Background->setObjectName(QStringLiteral("Background"));
     Background->setGeometry(0, 0, 550, 450);
-    Background->setPicture(QPixmap(QStringLiteral(":/pictures/Background.jpg")));
+    Background->setPicture(loadPicture(QStringLiteral(":/pictures/Background.jpg")));
     setControlEnabled(Background, false); // the window itself takes the mouse over it
 
     const QFont small = pixelFont(kArial, 13, true);

@@ -9,6 +9,7 @@
 
 #include "Controls.h"
 #include "GameState.h"
+#include "Pictures.h"
 #include "SecondaryWindow.h"
 #include "SoundPlayers.h"
 #include "TBevel.h"
@@ -42,7 +43,7 @@ TPanel* makePanel(QWidget* parent, const char* name, const QRect& geometry,
 } // namespace
 
 QPixmap highScoreBackground() {
-    QPixmap stored(QStringLiteral(":/pictures/HighScoreBackground.bmp"));
+    const QPixmap stored = loadPicture(QStringLiteral(":/pictures/HighScoreBackground.bmp"));
     return stored.isNull() ? QPixmap::fromImage(paintedHighScoreBackground()) : stored;
 }
 

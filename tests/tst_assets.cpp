@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Pictures.h"
+
 namespace {
 
 QByteArray resourceBytes(const QString& path) {
@@ -100,6 +102,52 @@ int brightness(QRgb pixel) {
     return qRed(pixel) + qGreen(pixel) + qBlue(pixel);
 }
 
+// A picture as 8-bit RGBA, so that bitmaps, palettes and transparency compare alike.
+QImage rgba(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGBA8888);
+}
+
+// The mean difference per channel of two pictures of one size, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = rgba(a), y = rgba(b);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar* p = x.constScanLine(row);
+        const uchar* q = y.constScanLine(row);
+        for (int i = 0; i < x.width() * 4; ++i)
+            sum += qAbs(p[i] - q[i]);
+    }
+    return sum / (x.width() * x.height() * 4.0);
+}
+
+// Fine detail: the squared differences between neighbouring pixels, per pixel. Squared, so
+// that an edge drawn as one step counts more than the same edge spread over two half steps.
+double detail(const QImage& image) {
+    const QImage x = rgba(image);
+    double sum = 0;
+    for (int row = 0; row + 1 < x.height(); ++row) {
+        const uchar* p = x.constScanLine(row);
+        const uchar* below = x.constScanLine(row + 1);
+        for (int i = 0; i + 4 < x.width() * 4; ++i)
+            sum += (p[i] - p[i + 4]) * (p[i] - p[i + 4]) + (p[i] - below[i]) * (p[i] - below[i]);
+    }
+    return sum / (x.width() * x.height());
+}
+
+// The share of 2 x 2 blocks whose four pixels are not all the same. A picture enlarged by
+// doubling every pixel has none.
+double unevenBlocks(const QImage& image) {
+    const QImage x = rgba(image);
+    int uneven = 0;
+    for (int y = 0; y + 1 < x.height(); y += 2)
+        for (int col = 0; col + 1 < x.width(); col += 2) {
+            const QRgb corner = x.pixel(col, y);
+            uneven += x.pixel(col + 1, y) != corner || x.pixel(col, y + 1) != corner ||
+                      x.pixel(col + 1, y + 1) != corner;
+        }
+    return uneven / double((x.width() / 2) * (x.height() / 2));
+}
+
 } // namespace
 
 class TestAssets : public QObject {
@@ -125,6 +173,11 @@ class TestAssets : public QObject {
     void highScoreEveryRowFollowsTheGradient();
     void cursorsAreOutlinedHandsUnderTheHotSpot_data();
     void cursorsAreOutlinedHandsUnderTheHotSpot();
+    void doubleSizePicturesAreDrawnAnew_data();
+    void doubleSizePicturesAreDrawnAnew();
+    void doubleSizeArrowKeepsItsColoursAndKey();
+    void doubleSizeCursorsGripUnderTheHotSpot_data();
+    void doubleSizeCursorsGripUnderTheHotSpot();
 };
 
 void TestAssets::picturesLoadAtTheirSize_data() {
@@ -426,6 +479,99 @@ void TestAssets::cursorsAreOutlinedHandsUnderTheHotSpot() {
                     QVERIFY(cursor.rect().contains(next));
                     QVERIFY(qAlpha(cursor.pixel(next)) == 255);
                 }
+}
+
+void TestAssets::doubleSizePicturesAreDrawnAnew_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("doubleSize");
+    // Whether the small picture has edges that a smooth enlargement would blur; a gradient
+    // of one colour per row has none.
+    QTest::addColumn<bool>("hasEdges");
+    QTest::newRow("background") << ":/pictures/Background.jpg"
+                                << ":/pictures/Background@2x.jpg" << true;
+    QTest::newRow("arrow") << ":/pictures/Arrow.bmp"
+                           << ":/pictures/Arrow@2x.png" << true;
+    QTest::newRow("high-score background") << ":/pictures/HighScoreBackground.bmp"
+                                           << ":/pictures/HighScoreBackground@2x.png" << false;
+    QTest::newRow("grab") << ":/cursors/Grab.png"
+                          << ":/cursors/Grab@2x.png" << true;
+    QTest::newRow("grabbing") << ":/cursors/Grabbing.png"
+                              << ":/cursors/Grabbing@2x.png" << true;
+    QTest::newRow("icon") << ":/icon/Mirelo.png"
+                          << ":/icon/Mirelo@2x.png" << true;
+    for (int index = 0; index < 29; ++index)
+        QTest::newRow(qPrintable(letterResource(index)))
+            << letterResource(index)
+            << QStringLiteral(":/pictures/Letter%1@2x.png").arg(index, 2, 10, QLatin1Char('0'))
+            << true;
+}
+
+void TestAssets::doubleSizePicturesAreDrawnAnew() {
+    QFETCH(QString, resource);
+    QFETCH(QString, doubleSize);
+    QFETCH(bool, hasEdges);
+    QCOMPARE(doubleSizePictureName(resource), doubleSize);
+    const QImage small(resource), large(doubleSize);
+    QVERIFY(!small.isNull());
+    QVERIFY2(!large.isNull(), qPrintable(doubleSize));
+    QCOMPARE(large.size(), small.size() * 2);
+
+    // The same picture: brought down to the small size, it looks like the small one.
+    const QImage reduced =
+        rgba(large).scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double sameness = meanDifference(reduced, small);
+    QVERIFY2(sameness < 12, qPrintable(QStringLiteral("differs by %1 on average").arg(sameness)));
+
+    // Not an enlargement: doubling every pixel gives no uneven 2 x 2 block, and a smooth
+    // enlargement blurs the edges that the larger picture draws sharp.
+    const double uneven = unevenBlocks(large);
+    QVERIFY2(uneven > 0.03, qPrintable(QStringLiteral("%1 of the blocks are uneven").arg(uneven)));
+    if (hasEdges) {
+        const QImage smooth =
+            rgba(small).scaled(large.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double sharp = detail(large), blurred = detail(smooth);
+        QVERIFY2(sharp > blurred * 1.4,
+                 qPrintable(QStringLiteral("detail %1, enlarged %2").arg(sharp).arg(blurred)));
+    }
+}
+
+void TestAssets::doubleSizeArrowKeepsItsColoursAndKey() {
+    const QImage arrow(QStringLiteral(":/pictures/Arrow@2x.png"));
+    QCOMPARE(arrow.size(), QSize(40, 40));
+    const QRgb white = qRgb(255, 255, 255), green = qRgb(0, 255, 0), black = qRgb(0, 0, 0);
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            ++counts[arrow.pixel(x, y) | 0xFF000000];
+    QCOMPARE(counts.size(), 3);
+    QVERIFY(counts[green] > counts[black] && counts[black] > 0);
+    // The bottom-left pixel is the transparent colour, as in the small arrow.
+    QCOMPARE(arrow.pixel(0, 39) | 0xFF000000, white);
+}
+
+void TestAssets::doubleSizeCursorsGripUnderTheHotSpot_data() {
+    cursorsAreOutlinedHandsUnderTheHotSpot_data();
+}
+
+// The hot spot (7, 7) of the layout covers the pixels (14, 14) to (15, 15) of the larger
+// hand; they lie on the hand, and the hand is outlined like the small one.
+void TestAssets::doubleSizeCursorsGripUnderTheHotSpot() {
+    QFETCH(QString, resource);
+    const QImage cursor =
+        QImage(doubleSizePictureName(resource)).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(cursor.size(), QSize(64, 64));
+    for (const QPoint& spot : {QPoint(14, 14), QPoint(15, 15)})
+        QCOMPARE(cursor.pixel(spot), qRgb(255, 255, 255));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb pixel = cursor.pixel(x, y);
+            QVERIFY(qAlpha(pixel) == 0 || pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255));
+            // No white pixel touches transparency.
+            if (pixel == qRgb(255, 255, 255))
+                for (const QPoint& step :
+                     {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                    QCOMPARE(qAlpha(cursor.pixel(QPoint(x, y) + step)), 255);
+        }
 }
 
 QTEST_GUILESS_MAIN(TestAssets)

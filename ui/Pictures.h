@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// The program's pictures come in two sizes: the one the windows are laid out in, and one drawn
+// at twice that size for screens with more device pixels per logical pixel. The larger one
+// carries "@2x" before the suffix of the name (and is a PNG where the small one is a bitmap).
+
+// The name of the picture drawn at twice the size of the one named, as found in the
+// resources, or an empty string where there is none.
+QString doubleSizePictureName(const QString& resource);
+
+// Loads a picture for a screen of the given device pixel ratio: the double-size picture
+// above a ratio of 1, marked as such, so that it covers the same logical pixels as the small
+// one; otherwise, or where there is no double-size picture, the small one.
+QPixmap loadPicture(const QString& resource, qreal devicePixelRatio);
+
+// The same, for the application's screens (the highest ratio among them).
+QPixmap loadPicture(const QString& resource);
