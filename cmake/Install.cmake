@@ -6,7 +6,7 @@
 #   <prefix>/lib/mirelo/Song1.mid        record
 #   <prefix>/bin/mirelo                  the launcher that starts it
 #   <prefix>/share/applications/         the desktop entry
-#   <prefix>/share/icons/hicolor/        the icon, 32x32 and 128x128
+#   <prefix>/share/icons/hicolor/        the icon, 32x32, 128x128, 256x256 and scalable
 #   <prefix>/share/metainfo/             the AppStream description
 #
 # The word list and the options belong to the player once installed: installing again (an
@@ -54,5 +54,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/icon/Mirelo.png
         DESTINATION share/icons/hicolor/32x32/apps RENAME ${mirelo_app_id}.png)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/icon/Mirelo-128.png
         DESTINATION share/icons/hicolor/128x128/apps RENAME ${mirelo_app_id}.png)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/icon/Mirelo-256.png
+        DESTINATION share/icons/hicolor/256x256/apps RENAME ${mirelo_app_id}.png)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/icon/Mirelo.svg
+        DESTINATION share/icons/hicolor/scalable/apps RENAME ${mirelo_app_id}.svg)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/install/${mirelo_app_id}.metainfo.xml
         DESTINATION share/metainfo)

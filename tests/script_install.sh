@@ -58,11 +58,24 @@ expect_file "$desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 grep -qx "Exec=$prefix/bin/mirelo" "$desktop" || fail "$desktop does not start $prefix/bin/mirelo"
 grep -qx "Icon=$id" "$desktop" || fail "$desktop names another icon"
-for size in 32 128; do
+for size in 32 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     expect_file "$icon"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size}x${size}"
 done
+# The scalable icon: an SVG drawing with a square view box, holding the shapes of the icon.
+icon="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+expect_file "$icon"
+python3 - "$icon" <<'PY' || fail "$icon is not a square SVG drawing"
+import sys
+import xml.etree.ElementTree as ET
+svg = "{http://www.w3.org/2000/svg}"
+root = ET.parse(sys.argv[1]).getroot()
+assert root.tag == svg + "svg", root.tag
+x, y, w, h = (float(v) for v in root.get("viewBox").split())
+assert w == h > 0, (w, h)
+assert any(p.get("d") for p in root.iter(svg + "path")), "no path"
+PY
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 expect_file "$metainfo"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
