@@ -169,7 +169,8 @@ class HiDpiWindowTest : public QObject {
         QCOMPARE(cursor.shape(), Qt::BitmapCursor);
         QCOMPARE(cursor.pixmap().size(), QSize(64, 64));
         QCOMPARE(cursor.pixmap().devicePixelRatio(), 2.0);
-        QCOMPARE(cursor.hotSpot(), QPoint(7, 7));
+        // In the picture's own pixels, as X11 takes it: the spot (7, 7) of the small hand.
+        QCOMPARE(cursor.hotSpot(), QPoint(14, 14));
     }
 
     void windowIconHasTheDoubleSize() {

@@ -6,12 +6,15 @@
 
 namespace {
 
-// The hot spot is given in the pixels of the layout, also for the double-size hand.
+// The hot spot (7, 7) is a pixel of the small hand. The windowing system takes a cursor's hot
+// spot in the pixels of its picture (X11 does so, and does not scale either), so for the
+// double-size hand it is (14, 14), the top left of the same spot.
 QCursor loadCursor(const QString& resource, Qt::CursorShape fallback) {
     const QPixmap picture = loadPicture(resource);
     if (picture.isNull())
         return QCursor(fallback);
-    return QCursor(picture, 7, 7);
+    const int hotSpot = qRound(7 * picture.devicePixelRatio());
+    return QCursor(picture, hotSpot, hotSpot);
 }
 
 } // namespace

@@ -18,8 +18,8 @@ QString doubleSizePictureName(const QString& resource) {
 QPixmap loadPicture(const QString& resource, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
         const QString larger = doubleSizePictureName(resource);
-        QPixmap picture(larger);
-        if (!larger.isEmpty() && !picture.isNull()) {
+        QPixmap picture = larger.isEmpty() ? QPixmap() : QPixmap(larger);
+        if (!picture.isNull()) {
             picture.setDevicePixelRatio(2.0);
             return picture;
         }
