@@ -85,7 +85,8 @@ int main(int argc, char* argv[]) {
         }
         sound.music().Play();
         std::this_thread::sleep_for(std::chrono::milliseconds(300)); // into the song
-        const CallTimes cue = timeCalls([&](int i) { sound.cues().PlayCue(1 + i % 11); }, 3.0);
+        const CallTimes cue = timeCalls(
+            [&](int i) { sound.cues().PlayCue(static_cast<Cue>(kFirstCue + i % kLastCue)); }, 3.0);
         const CallTimes playing = timeCalls([](int) { Mix_Playing(0); }, 3.0);
         printFigure("playcue_mean", cue.meanMicros, "us", "mix_playing_mean", playing.meanMicros);
         printFigure("playcue_worst", cue.worstMicros, "us", "mix_playing_worst",

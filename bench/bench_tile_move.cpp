@@ -33,7 +33,7 @@ constexpr int kMoves = 4000;
 constexpr int kBatches = 7;
 
 struct SilentCues : CuePlayer {
-    void PlayCue(int) override {}
+    void PlayCue(Cue) override {}
 };
 
 struct SilentMusic : MusicPlayer {

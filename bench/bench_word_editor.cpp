@@ -21,7 +21,7 @@
 namespace {
 
 struct SilentCues : CuePlayer {
-    void PlayCue(int) override {}
+    void PlayCue(Cue) override {}
 };
 
 struct SilentDialogs : Dialogs {

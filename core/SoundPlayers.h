@@ -2,12 +2,14 @@
 
 #include <QString>
 
-// Plays the game's sound cues 1 to 11. PlayCue returns at once; a new cue cuts off the
-// one still sounding. A number outside 1 to 11 plays a short default sound.
+#include "Cue.h"
+
+// Plays the game's sound cues. PlayCue returns at once; a new cue cuts off the one still
+// sounding. A value outside the named cues plays a short default sound.
 class CuePlayer {
   public:
     virtual ~CuePlayer() = default;
-    virtual void PlayCue(int cue) = 0;
+    virtual void PlayCue(Cue cue) = 0;
 };
 
 // The background music: opened once at start-up, played on the welcome screen, paused

@@ -15,7 +15,7 @@ void TForm1::Blinkender_Text() {
     if (++TextBlinkTimer->Tag == 6)
         TextBlinkTimer->setEnabled(false);
     if (Panel3->Caption().isEmpty()) {
-        PlayCue(11);
+        PlayCue(Cue::StatusBlink);
         Panel3->setCaption(fromWindows1252(state_.StatusMessage));
     } else {
         Panel3->setCaption(QString());

@@ -78,7 +78,7 @@ void TForm1::NeuesSpiel1Click() {
 }
 
 void TForm1::Spielabbrechen1Click() {
-    PlayCue(10);
+    PlayCue(Cue::MenuItem);
     if (!dialogs_.ask(QStringLiteral("Laufendes Spiel abbrechen?")))
         return;
     Intro();
@@ -101,7 +101,7 @@ void TForm1::Spielende() {
         Intro();
         return;
     }
-    PlayCue(6);
+    PlayCue(Cue::NewRecord);
     if (form2_)
         form2_->Eintragen();
     Intro();
@@ -114,25 +114,25 @@ void TForm1::Warten() {
 }
 
 void TForm1::Beenden1Click() {
-    PlayCue(10);
+    PlayCue(Cue::MenuItem);
     if (dialogs_.ask(QStringLiteral("Programm verlassen?")))
         QuitProgram();
 }
 
 void TForm1::Button1Click() {
-    PlayCue(3);
+    PlayCue(Cue::Button);
     PopupMenu1->popup(frameGeometry().topLeft() + QPoint(212, 320));
 }
 
 void TForm1::Bestenlisteanzeigen1Click() {
-    PlayCue(10);
+    PlayCue(Cue::MenuItem);
     ReadScoreFile(state_.ScoreTable, state_.ExeDir);
     if (form3_)
         form3_->HS_Anzeigen();
 }
 
 void TForm1::Einstellungen1Click() {
-    PlayCue(10);
+    PlayCue(Cue::MenuItem);
     if (form4_)
         form4_->openWindow();
 }

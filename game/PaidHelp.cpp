@@ -9,7 +9,7 @@
 #include "VclTimer.h"
 
 void TForm1::Hinweisanzeigen1Click() {
-    PlayCue(10);
+    PlayCue(Cue::MenuItem);
     if (!dialogs_.ask(QStringLiteral(
             "Möchtest Du Dir wirklich den Hinweis anzeigen lassen?\nPreis: 20 Punkte!")))
         return;
@@ -23,7 +23,7 @@ void TForm1::Hinweisanzeigen1Click() {
 }
 
 void TForm1::Buchstabezeigen1Click() {
-    PlayCue(10);
+    PlayCue(Cue::MenuItem);
     if (!dialogs_.ask(
             QStringLiteral(
                 "Möchtest Du Dir wirklich einen Buchstaben anzeigen lassen?\nPreis: %1 Punkte!")
@@ -69,6 +69,6 @@ void TForm1::Pfeil_blinken() {
         HinweisPfeil->hide();
     } else {
         HinweisPfeil->show();
-        PlayCue(9);
+        PlayCue(Cue::ArrowBlink);
     }
 }

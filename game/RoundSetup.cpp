@@ -18,7 +18,7 @@ void TForm1::NeuesWort() {
         return;
     }
     state_.CurrentWord = drawn;
-    PlayCue(8);
+    PlayCue(Cue::NewWord);
 
     WordEntry& entry = state_.WordTable[state_.CurrentWord];
     const int shift = (10 - entry.Word.size()) * 25;

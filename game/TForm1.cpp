@@ -243,7 +243,7 @@ void TForm1::FormCreate() {
     Intro();
 }
 
-void TForm1::PlayCue(int cue) {
+void TForm1::PlayCue(Cue cue) {
     cues_.PlayCue(cue);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "Cue.h"
 #include "Cursors.h"
 #include "GameState.h"
 
@@ -49,7 +50,7 @@ class TForm1 : public QWidget {
 
     // Start-up (TForm1.cpp)
     void FormCreate();
-    void PlayCue(int cue);
+    void PlayCue(Cue cue);
 
     // Round setup (RoundSetup.cpp)
     void NeuesWort();

@@ -10,7 +10,7 @@ void TForm1::LetterClick(QWidget* sender) {
         return; // the letters of the welcome animation cannot be picked up
     const int column = columnOfTileImage(sender);
     if (state_.PickedTile == 0 && column > 0) {
-        PlayCue(2);
+        PlayCue(Cue::PickUp);
         TPanel* tile = TilePanels[column];
         setControlEnabled(tile, false);
         setControlEnabled(HomePanels[column], false);
@@ -30,7 +30,7 @@ void TForm1::LetterClick(QWidget* sender) {
     } else if (state_.PickedTile > 0 && state_.TargetSlot > 0) {
         SlotPanels[state_.TargetSlot]->Tag = TilePanels[state_.PickedTile]->Tag;
         setControlEnabled(TilePanels[state_.PickedTile], true);
-        PlayCue(1);
+        PlayCue(Cue::PutDown);
         for (int s = 1; s <= 10; ++s) {
             setControlEnabled(SlotPanels[s], true);
             SlotPanels[s]->setCursor(Cursors.crGrab);
@@ -62,7 +62,7 @@ void TForm1::Absetzen(TPanel* sender) {
 void TForm1::Reset(Qt::MouseButton button) {
     if (state_.PickedTile == 0 || button != Qt::RightButton)
         return;
-    PlayCue(5);
+    PlayCue(Cue::SendHome);
     placeTileAtHome(state_.PickedTile);
     setControlEnabled(TilePanels[state_.PickedTile], true);
     setCursor(Cursors.crGrab);

@@ -38,12 +38,12 @@ void TForm1::WortPruefen() {
     if (spelled != word) {
         TextBlinkTimer->setEnabled(false);
         state_.setStatusMessage(toWindows1252(QStringLiteral("Das ist nicht das gesuchte Wort!")));
-        PlayCue(4);
+        PlayCue(Cue::WrongWord);
         TextBlinkTimer->Tag = 0;
         TextBlinkTimer->setEnabled(true);
         return;
     }
-    PlayCue(7);
+    PlayCue(Cue::Solved);
     ZeitTimer->setEnabled(false);
     TextBlinkTimer->setEnabled(false);
     // The praise shows in green while the player reads the points, then in the status

@@ -108,7 +108,7 @@ void TForm2::Freigabe() {
 }
 
 void TForm2::Button1Click() {
-    cues_.PlayCue(3);
+    cues_.PlayCue(Cue::Button);
     // The date is the one on which OK is pressed, which may be after midnight.
     if (!InsertScore(state_.ScoreTable, toWindows1252(Edit1->text()), state_.Score, today_()))
         return; // no rank reached: the dialog stays open and the main window locked

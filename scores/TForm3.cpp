@@ -150,7 +150,7 @@ void TForm3::HS_Anzeigen() {
 }
 
 void TForm3::Button1Click() {
-    cues_.PlayCue(3);
+    cues_.PlayCue(Cue::Button);
     hide();
     if (mainWindow_)
         mainWindow_->setEnabled(true);

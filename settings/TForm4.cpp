@@ -44,9 +44,6 @@ const QString kSettingsNotSaved =
     QStringLiteral("Die Einstellungen konnten nicht in „Settings.dat“ gespeichert werden.\n"
                    "Sie gelten nur, bis das Programm beendet wird.");
 
-constexpr int kCueOpenOrAsk = 10;
-constexpr int kCueCloseOrSave = 3;
-
 template <typename Control>
 Control* place(Control* control, const char* name, const QRect& geometry) {
     control->setObjectName(QLatin1String(name));
@@ -191,7 +188,7 @@ void TForm4::openWindow() {
 }
 
 void TForm4::Button3Click() {
-    cues_.PlayCue(kCueCloseOrSave);
+    cues_.PlayCue(Cue::Button);
     GameSettings& settings = state_.GameSettings;
     if (RadioButton1->isChecked())
         settings.HelpMode = 1;
@@ -282,7 +279,7 @@ void TForm4::Wortwahl() {
 }
 
 void TForm4::Button2Click() {
-    cues_.PlayCue(kCueCloseOrSave);
+    cues_.PlayCue(Cue::Button);
     const QByteArray word = wordFieldBytes();
     const SavePlan plan = planSave(state_.WordTable, word);
     if (plan.kind == SavePlan::TableFull) {
@@ -306,7 +303,7 @@ void TForm4::Button1Click() {
     if (row < 0)
         return;
     const QByteArray word = words_->word(row);
-    cues_.PlayCue(kCueOpenOrAsk);
+    cues_.PlayCue(Cue::MenuItem);
     if (!dialogs_.ask(kDeleteQuestion))
         return;
     deleteWord(state_.WordTable, word);

@@ -16,7 +16,6 @@ constexpr int kDeviceRate = 44100;
 // About 23 ms per buffer: a cue starts within a buffer of its call.
 constexpr int kBufferFrames = 1024;
 constexpr int kCueChannel = 0; // the one channel all cues share, so a new one cuts the old
-constexpr int kCueCount = 11;
 const char* const kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // Converts a decoded cue into the device's sample format, channel count and rate.
@@ -45,7 +44,7 @@ std::vector<Uint8> convertForDevice(const WaveCue& cue, int rate, Uint16 format,
 class ChannelCues : public CuePlayer {
   public:
     void load(int rate, Uint16 format, int channels) {
-        for (int n = 0; n <= kCueCount; ++n) {
+        for (int n = 0; n <= kLastCue; ++n) {
             const std::optional<WaveCue> cue = n == 0 ? DefaultCue(rate) : LoadCue(n);
             if (cue)
                 buffers_[n] = convertForDevice(*cue, rate, format, channels);
@@ -62,15 +61,16 @@ class ChannelCues : public CuePlayer {
         }
     }
 
-    void PlayCue(int cue) override {
-        Mix_Chunk* chunk = cue >= 1 && cue <= kCueCount && chunks_[cue] ? chunks_[cue] : chunks_[0];
+    void PlayCue(Cue cue) override {
+        const int n = CueNumber(cue);
+        Mix_Chunk* chunk = n >= kFirstCue && n <= kLastCue && chunks_[n] ? chunks_[n] : chunks_[0];
         if (chunk)
             Mix_PlayChannel(kCueChannel, chunk, 0); // halts whatever this channel played
     }
 
   private:
-    std::array<std::vector<Uint8>, kCueCount + 1> buffers_;
-    std::array<Mix_Chunk*, kCueCount + 1> chunks_{};
+    std::array<std::vector<Uint8>, kLastCue + 1> buffers_;
+    std::array<Mix_Chunk*, kLastCue + 1> chunks_{};
 };
 
 } // namespace

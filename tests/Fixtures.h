@@ -15,8 +15,8 @@
 
 // Remembers every cue asked for.
 struct RecordingCues : CuePlayer {
-    QVector<int> played;
-    void PlayCue(int cue) override { played.append(cue); }
+    QVector<Cue> played;
+    void PlayCue(Cue cue) override { played.append(cue); }
 };
 
 // Remembers every call on the music.

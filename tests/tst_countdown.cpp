@@ -57,7 +57,8 @@ class CountdownTest : public QObject {
         p.wrongRow();
         p.game.cues.played.clear();
         QCOMPARE(p.blinkSix(), QStringList({"", kWrong, "", kWrong, "", kWrong}));
-        QCOMPARE(p.game.cues.played, QVector<int>({11, 11, 11}));
+        QCOMPARE(p.game.cues.played,
+                 QVector<Cue>({Cue::StatusBlink, Cue::StatusBlink, Cue::StatusBlink}));
         QVERIFY(!p.f().TextBlinkTimer->Enabled());
     }
 

@@ -82,7 +82,7 @@ class GameFlowTest : public QObject {
         game.cues.played.clear();
         game.f().Spielabbrechen1Click();
         QCOMPARE(game.dialogs.asked.last(), QStringLiteral("Laufendes Spiel abbrechen?"));
-        QCOMPARE(game.cues.played.first(), 10);
+        QCOMPARE(game.cues.played.first(), Cue::MenuItem);
         QCOMPARE(game.f().IntroTimer->Enabled(), yes);
         QCOMPARE(game.f().ZeitTimer->Enabled(), !yes);
         QCOMPARE(visibleItems(game.f()), yes ? kWelcomeMenu : kPlayingMenu);
@@ -108,7 +108,7 @@ class GameFlowTest : public QObject {
         QCOMPARE(game.f().TilePanels[1]->geometry().center() + QPoint(1, 1), QPoint(300, 208));
         game.release(QPoint(300, 208), Qt::RightButton);
         QCOMPARE(game.state().PickedTile, 0);
-        QCOMPARE(game.cues.played.last(), 5);
+        QCOMPARE(game.cues.played.last(), Cue::SendHome);
     }
 
     void gameEndWithRecordOpensDialogAndWelcomesAtOnce() {
@@ -121,7 +121,7 @@ class GameFlowTest : public QObject {
         game.state().RoundPoints = 5; // the tenth word, solved with 5 points to spare
         game.solveWordByTags();
         QCOMPARE(game.state().Score, 5);
-        QVERIFY(game.cues.played.contains(6));
+        QVERIFY(game.cues.played.contains(Cue::NewRecord));
         QVERIFY(game.f().IntroTimer->Enabled());
         QCOMPARE(game.f().Panel1->Caption(), QStringLiteral("5"));
     }
@@ -140,7 +140,7 @@ class GameFlowTest : public QObject {
         });
         game.solveWordByTags();
         QVERIFY(sawPause);
-        QVERIFY(!game.cues.played.contains(6));
+        QVERIFY(!game.cues.played.contains(Cue::NewRecord));
         QVERIFY(!game.f().Wait->Enabled());
         QCOMPARE(game.f().Panel3->Caption(), QStringLiteral("Willkommen!"));
         QCOMPARE(visibleItems(game.f()), kWelcomeMenu);
@@ -153,7 +153,7 @@ class GameFlowTest : public QObject {
         game.state().Score = -40;
         game.state().RoundPoints = 0;
         game.solveWordByTags();
-        QVERIFY(!game.cues.played.contains(6));
+        QVERIFY(!game.cues.played.contains(Cue::NewRecord));
     }
 
     void quit_data() {
@@ -169,7 +169,7 @@ class GameFlowTest : public QObject {
         game.f().QuitProgram = [&] { quitRequested = true; };
         game.f().Beenden1Click();
         QCOMPARE(game.dialogs.asked, QStringList{QStringLiteral("Programm verlassen?")});
-        QCOMPARE(game.cues.played, QVector<int>{10});
+        QCOMPARE(game.cues.played, QVector<Cue>{Cue::MenuItem});
         QCOMPARE(quitRequested, yes);
     }
 

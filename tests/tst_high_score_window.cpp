@@ -170,7 +170,7 @@ class HighScoreWindowTest : public QObject {
         WindowFixture f;
         f.open();
         f.clickAt(&f.form, f.form.findChild<QPushButton*>(QStringLiteral("Button1")));
-        QCOMPARE(f.cues.played, QVector<int>{3});
+        QCOMPARE(f.cues.played, QVector<Cue>{Cue::Button});
         QVERIFY(!f.form.isVisible());
         QVERIFY(f.mainWindow.isEnabled());
     }

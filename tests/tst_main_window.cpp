@@ -141,7 +141,7 @@ class MainWindowTest : public QObject {
         game.show();
         game.f().move(20, 10);
         QTest::mouseClick(game.f().Button1, Qt::LeftButton);
-        QCOMPARE(game.cues.played, QVector<int>{3});
+        QCOMPARE(game.cues.played, QVector<Cue>{Cue::Button});
         QVERIFY(game.f().PopupMenu1->isVisible());
         QCOMPARE(game.f().PopupMenu1->pos(), game.f().frameGeometry().topLeft() + QPoint(212, 320));
         game.f().PopupMenu1->hide();

@@ -130,7 +130,7 @@ class NewRecordDialogTest : public QObject {
         f.type(typed);
         f.clickOk();
 
-        QCOMPARE(f.cues.played, QVector<int>{3});
+        QCOMPARE(f.cues.played, QVector<Cue>{Cue::Button});
         QCOMPARE(f.state->ScoreTable[1].Name.bytes(), stored);
         QCOMPARE(f.state->ScoreTable[1].Date.bytes(), QByteArray("24.12.2025"));
         QCOMPARE(f.state->ScoreTable[1].Points, 57);
@@ -188,7 +188,7 @@ class NewRecordDialogTest : public QObject {
         f.form.Eintragen();
         f.type(QStringLiteral("Max"));
         f.clickOk();
-        QCOMPARE(f.cues.played, QVector<int>{3});
+        QCOMPARE(f.cues.played, QVector<Cue>{Cue::Button});
         QCOMPARE(f.state->ScoreTable[10].Points, 100);
         QCOMPARE(f.state->ScoreTable[10].Name.bytes(), QByteArray());
         QVERIFY(!QFile::exists(f.dir.file(QStringLiteral("Rekorde.dat"))));

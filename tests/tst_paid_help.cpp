@@ -54,7 +54,8 @@ class PaidHelpTest : public QObject {
         }
         const QString hint = QStringLiteral("Hinweis: Gegenteil von kalt");
         QCOMPARE(captions, QStringList({"", hint, "", hint, "", hint}));
-        QCOMPARE(p.game.cues.played, QVector<int>({10, 11, 11, 11}));
+        QCOMPARE(p.game.cues.played, QVector<Cue>({Cue::MenuItem, Cue::StatusBlink,
+                                                   Cue::StatusBlink, Cue::StatusBlink}));
     }
 
     void noToTheHintChangesNothing() {
@@ -129,7 +130,8 @@ class PaidHelpTest : public QObject {
             shown << !p.f().HinweisPfeil->isHidden();
         }
         QCOMPARE(shown, QVector<bool>({true, false, true, false, true, false}));
-        QCOMPARE(p.game.cues.played, QVector<int>({9, 9, 9}));
+        QCOMPARE(p.game.cues.played,
+                 QVector<Cue>({Cue::ArrowBlink, Cue::ArrowBlink, Cue::ArrowBlink}));
         QVERIFY(!p.f().BlinkTimer->Enabled());
     }
 

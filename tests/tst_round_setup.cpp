@@ -156,7 +156,7 @@ class RoundSetupTest : public QObject {
         QVERIFY(game.f().ZeitTimer->Enabled());
         QVERIFY(game.f().Hinweisanzeigen1->isEnabled());
         QVERIFY(game.f().Buchstabezeigen1->isEnabled());
-        QCOMPARE(game.cues.played, QVector<int>{8});
+        QCOMPARE(game.cues.played, QVector<Cue>{Cue::NewWord});
         QVector<int> tiles = shownTiles(game.f());
         std::sort(tiles.begin(), tiles.end());
         QCOMPARE(tiles, QVector<int>({4, 6, 11, 17, 19, 28}));

@@ -223,7 +223,7 @@ void SettingsWindowTest::okStoresTheChosenOptions() {
     QVERIFY(!settings.form->RadioButton3->isChecked());
     settings.clickOk();
 
-    QCOMPARE(settings.cues.played, QVector<int>{3});
+    QCOMPARE(settings.cues.played, QVector<Cue>{Cue::Button});
     QCOMPARE(settings.settingsFile(), QByteArray("\x02\x01", 2));
     QCOMPARE(settings.state->GameSettings.HelpMode, std::uint8_t{2});
     QCOMPARE(settings.state->GameSettings.LetterOrder, std::uint8_t{1});
@@ -257,7 +257,7 @@ void SettingsWindowTest::closingOtherwiseCountsAsOk() {
     QVERIFY(settings.mainWindow.isEnabled());
     QVERIFY(!settings.form->isVisible());
     QCOMPARE(settings.settingsFile(), QByteArray("\x02\x01", 2));
-    QCOMPARE(settings.cues.played, QVector<int>{3});
+    QCOMPARE(settings.cues.played, QVector<Cue>{Cue::Button});
 
     // Closing a window that is not open stores nothing.
     QFile::remove(settings.dir.file(QStringLiteral("Settings.dat")));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Cue.h"
 #include "WaveCue.h"
 
 namespace {
@@ -63,17 +64,19 @@ class SoundCuesTest : public QObject {
         QTest::addColumn<double>("seconds");
 
         const int pcm = kWavePcm;
-        QTest::newRow("1 tile put down") << 1 << pcm << 16 << 44100 << 0.164;
-        QTest::newRow("2 tile picked up") << 2 << pcm << 16 << 44100 << 0.070;
-        QTest::newRow("3 button") << 3 << pcm << 16 << 44100 << 0.050;
-        QTest::newRow("4 wrong word") << 4 << pcm << 16 << 44100 << 2.000;
-        QTest::newRow("5 tile home") << 5 << pcm << 16 << 44100 << 0.219;
-        QTest::newRow("6 new record") << 6 << pcm << 8 << 11025 << 1.126;
-        QTest::newRow("7 right word") << 7 << int(kWaveMpegLayer3) << 0 << 11025 << 1.467;
-        QTest::newRow("8 new round") << 8 << pcm << 16 << 44100 << 1.562;
-        QTest::newRow("9 arrow blink") << 9 << pcm << 16 << 44100 << 0.500;
-        QTest::newRow("10 question") << 10 << pcm << 16 << 44100 << 0.174;
-        QTest::newRow("11 status blink") << 11 << pcm << 16 << 44100 << 0.500;
+        QTest::newRow("1 tile put down") << CueNumber(Cue::PutDown) << pcm << 16 << 44100 << 0.164;
+        QTest::newRow("2 tile picked up") << CueNumber(Cue::PickUp) << pcm << 16 << 44100 << 0.070;
+        QTest::newRow("3 button") << CueNumber(Cue::Button) << pcm << 16 << 44100 << 0.050;
+        QTest::newRow("4 wrong word") << CueNumber(Cue::WrongWord) << pcm << 16 << 44100 << 2.000;
+        QTest::newRow("5 tile home") << CueNumber(Cue::SendHome) << pcm << 16 << 44100 << 0.219;
+        QTest::newRow("6 new record") << CueNumber(Cue::NewRecord) << pcm << 8 << 11025 << 1.126;
+        QTest::newRow("7 right word")
+            << CueNumber(Cue::Solved) << int(kWaveMpegLayer3) << 0 << 11025 << 1.467;
+        QTest::newRow("8 new round") << CueNumber(Cue::NewWord) << pcm << 16 << 44100 << 1.562;
+        QTest::newRow("9 arrow blink") << CueNumber(Cue::ArrowBlink) << pcm << 16 << 44100 << 0.500;
+        QTest::newRow("10 question") << CueNumber(Cue::MenuItem) << pcm << 16 << 44100 << 0.174;
+        QTest::newRow("11 status blink")
+            << CueNumber(Cue::StatusBlink) << pcm << 16 << 44100 << 0.500;
     }
     void embeddedCueDecodes() {
         QFETCH(int, cue);
@@ -104,7 +107,7 @@ class SoundCuesTest : public QObject {
     // The Layer-3 cue: the fields a Windows decoder needs, and exactly the fact chunk's
     // sample count after the codec delay is dropped.
     void layer3CueCarriesItsFormatBlock() {
-        const QByteArray file = embedded(7);
+        const QByteArray file = embedded(CueNumber(Cue::Solved));
         QVERIFY(!file.isEmpty());
         QCOMPARE(file.mid(12, 4), QByteArray("fmt "));
         QCOMPARE(file.mid(16, 4), le32(30));
@@ -122,7 +125,7 @@ class SoundCuesTest : public QObject {
 
     // The 8-bit cue has a LIST chunk behind its odd-sized data chunk.
     void metadataAfterDataIsIgnored() {
-        const QByteArray file = embedded(6);
+        const QByteArray file = embedded(CueNumber(Cue::NewRecord));
         QVERIFY(file.contains("LIST"));
         const std::optional<WaveCue> cue = DecodeWave(file);
         QVERIFY(cue);
@@ -199,7 +202,7 @@ class SoundCuesTest : public QObject {
     // with random bytes flipped (the Layer-3 decoder gets the same treatment).
     void damagedCuesAreSurvived() {
         QRandomGenerator random(20240611);
-        for (int n = 1; n <= 11; ++n) {
+        for (int n = kFirstCue; n <= kLastCue; ++n) {
             const QByteArray file = embedded(n);
             QVERIFY(!file.isEmpty());
             for (int i = 0; i < 40; ++i) {
@@ -216,8 +219,8 @@ class SoundCuesTest : public QObject {
     }
 
     void numberWithoutCueHasNone() {
-        QVERIFY(!LoadCue(0));
-        QVERIFY(!LoadCue(12));
+        QVERIFY(!LoadCue(kFirstCue - 1));
+        QVERIFY(!LoadCue(kLastCue + 1));
         QVERIFY(!LoadCue(-1));
     }
 

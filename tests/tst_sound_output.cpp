@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Cue.h"
 #include "SoundOutput.h"
 #include "WaveCue.h"
 
@@ -84,15 +85,15 @@ class SoundOutputTest : public QObject {
             qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
-    // A new cue halts the one still sounding: cue 4 (two seconds) is cut off by the first
-    // blink cue 11, as after a wrong word.
+    // A new cue halts the one still sounding: the wrong-word cue (two seconds) is cut off by
+    // the first status-blink cue, as after a wrong word.
     void newCueCutsOffTheOld() {
         SoundOutput sound;
         QVERIFY(sound.hasDevice());
-        sound.cues().PlayCue(4);
+        sound.cues().PlayCue(Cue::WrongWord);
         QVERIFY(Mix_Playing(0));
         QCOMPARE(int(Mix_GetChunk(0)->alen), deviceBytes(2.0));
-        sound.cues().PlayCue(11);
+        sound.cues().PlayCue(Cue::StatusBlink);
         QCOMPARE(int(Mix_GetChunk(0)->alen), deviceBytes(0.5));
         QCOMPARE(Mix_Playing(-1), 1); // nothing else sounds
     }
@@ -103,10 +104,10 @@ class SoundOutputTest : public QObject {
 
         const double seconds[] = {0.164, 0.070, 0.050, 2.0,   0.219, 1.126,
                                   1.467, 1.562, 0.5,   0.174, 0.5};
-        for (int n = 1; n <= 11; ++n)
-            QTest::addRow("cue %d", n) << n << seconds[n - 1];
-        QTest::newRow("0") << 0 << 0.0;
-        QTest::newRow("12") << 12 << 0.0;
+        for (int n = kFirstCue; n <= kLastCue; ++n)
+            QTest::addRow("cue %d", n) << n << seconds[n - kFirstCue];
+        QTest::newRow("below the first") << kFirstCue - 1 << 0.0;
+        QTest::newRow("above the last") << kLastCue + 1 << 0.0;
         QTest::newRow("-1") << -1 << 0.0;
         QTest::newRow("INT_MIN") << INT_MIN << 0.0;
         QTest::newRow("INT_MAX") << INT_MAX << 0.0;
@@ -116,7 +117,7 @@ class SoundOutputTest : public QObject {
         QFETCH(double, seconds);
         SoundOutput sound;
         QVERIFY(sound.hasDevice());
-        sound.cues().PlayCue(cue);
+        sound.cues().PlayCue(static_cast<Cue>(cue));
         QVERIFY(Mix_Playing(0));
         const int bytes = int(Mix_GetChunk(0)->alen);
         const int expected = deviceBytes(seconds > 0 ? seconds : DefaultCue(44100).seconds());
@@ -128,8 +129,8 @@ class SoundOutputTest : public QObject {
         ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
         SoundOutput sound;
         QVERIFY(!sound.hasDevice());
-        for (int cue = 0; cue <= 12; ++cue)
-            sound.cues().PlayCue(cue);
+        for (int cue = kFirstCue - 1; cue <= kLastCue + 1; ++cue)
+            sound.cues().PlayCue(static_cast<Cue>(cue));
         const QString song = QFINDTESTDATA("../assets/music/Song1.mid");
         QVERIFY(!song.isEmpty());
         QVERIFY(sound.music().Open(song));
@@ -140,8 +141,9 @@ class SoundOutputTest : public QObject {
         sound.music().Play();
     }
 
-    // What the device gets, written to a file by SDL's disk driver: cue 4 starts, cue 11
-    // cuts it off and plays whole, and nothing of cue 4 follows.
+    // What the device gets, written to a file by SDL's disk driver: the wrong-word cue
+    // starts, the status-blink cue cuts it off and plays whole, and nothing of the first
+    // follows.
     void cutOffHappensInTheMix() {
         const QString path = dir_.filePath(QStringLiteral("cues.raw"));
         {
@@ -149,24 +151,25 @@ class SoundOutputTest : public QObject {
             ScopedEnv file("SDL_DISKAUDIOFILE", QFile::encodeName(path));
             SoundOutput sound;
             QVERIFY(sound.hasDevice());
-            sound.cues().PlayCue(4);
+            sound.cues().PlayCue(Cue::WrongWord);
             QThread::msleep(300);
-            sound.cues().PlayCue(11);
+            sound.cues().PlayCue(Cue::StatusBlink);
             QThread::msleep(800);
         }
         const std::vector<std::int16_t> mix = readMix(path);
-        const std::vector<std::int16_t> buzz = asStereo(*LoadCue(4));
-        const std::vector<std::int16_t> beep = asStereo(*LoadCue(11));
+        const std::vector<std::int16_t> buzz = asStereo(*LoadCue(CueNumber(Cue::WrongWord)));
+        const std::vector<std::int16_t> beep = asStereo(*LoadCue(CueNumber(Cue::StatusBlink)));
 
         const long long buzzAt = findRun(mix, buzz, 2048);
         QVERIFY(buzzAt >= 0);
         const long long beepAt = findRun(mix, beep, beep.size());
-        QVERIFY2(beepAt > buzzAt, "cue 11 is not in the mix whole");
-        // Up to the cut the mix is cue 4 exactly, and the cut comes well before its end.
+        QVERIFY2(beepAt > buzzAt, "the status-blink cue is not in the mix whole");
+        // Up to the cut the mix is the wrong-word cue exactly, and the cut comes well before its
+        // end.
         const std::size_t buzzPlayed = std::size_t(beepAt - buzzAt);
         QVERIFY(buzzPlayed < buzz.size() / 2);
         QVERIFY(std::equal(buzz.begin(), buzz.begin() + buzzPlayed, mix.begin() + buzzAt));
-        // After cue 11: silence, not the rest of cue 4.
+        // After the blink cue: silence, not the rest of the wrong-word cue.
         const auto after = mix.begin() + beepAt + beep.size();
         QVERIFY(after < mix.end());
         QVERIFY(std::all_of(after, mix.end(), [](std::int16_t s) { return s == 0; }));
@@ -188,7 +191,7 @@ class SoundOutputTest : public QObject {
             QThread::msleep(1200);
             sound.music().Pause();
             QThread::msleep(300);
-            sound.cues().PlayCue(9);
+            sound.cues().PlayCue(Cue::ArrowBlink);
             QThread::msleep(700);
         }
         const std::vector<std::int16_t> mix = readMix(path);
@@ -199,7 +202,7 @@ class SoundOutputTest : public QObject {
             energy += std::abs(int(mix[i]));
         QVERIFY2(energy / (2 * 44100) > 300, qPrintable(QString::number(energy / (2 * 44100))));
         // The cue, sample for sample, while the music is paused.
-        const std::vector<std::int16_t> ping = asStereo(*LoadCue(9));
+        const std::vector<std::int16_t> ping = asStereo(*LoadCue(CueNumber(Cue::ArrowBlink)));
         QVERIFY(findRun(mix, ping, ping.size()) > 0);
     }
 };

@@ -35,7 +35,7 @@ class TileMovesTest : public QObject {
         r.game.click(r.game.tileCentre(1));
         QCOMPARE(r.s().PickedTile, 1);
         QCOMPARE(r.s().TargetSlot, 0);
-        QCOMPARE(r.game.cues.played, QVector<int>{2});
+        QCOMPARE(r.game.cues.played, QVector<Cue>{Cue::PickUp});
         QVERIFY(!tile->isEnabled());
         QVERIFY(!r.f().HomePanels[1]->isEnabled());
         QCOMPARE(tile->pos(), home + QPoint(5, 5));
@@ -65,7 +65,7 @@ class TileMovesTest : public QObject {
         QCOMPARE(r.s().TargetSlot, 0);
         QVERIFY(r.f().TilePanels[2]->isEnabled());
         QCOMPARE(r.f().TilePanels[2]->parentWidget(), r.f().SlotPanels[1]);
-        QCOMPARE(r.game.cues.played, QVector<int>({2, 1}));
+        QCOMPARE(r.game.cues.played, QVector<Cue>({Cue::PickUp, Cue::PutDown}));
     }
 
     void clickOnBareWindowWhileCarryingDoesNothing() {
@@ -73,7 +73,7 @@ class TileMovesTest : public QObject {
         r.game.click(r.game.tileCentre(1));
         r.game.click(kBareWindow);
         QCOMPARE(r.s().PickedTile, 1);
-        QCOMPARE(r.game.cues.played, QVector<int>{2});
+        QCOMPARE(r.game.cues.played, QVector<Cue>{Cue::PickUp});
     }
 
     void liftedSlotStaysBlockedUntilReleased() {
@@ -137,7 +137,7 @@ class TileMovesTest : public QObject {
             QCOMPARE(r.f().TilePanels[2]->parentWidget(), &r.f());
             QCOMPARE(r.f().TilePanels[2]->pos(), r.f().HomePanels[2]->pos() + QPoint(1, 1));
             QVERIFY(r.f().TilePanels[2]->isEnabled());
-            QCOMPARE(r.game.cues.played.last(), 5);
+            QCOMPARE(r.game.cues.played.last(), Cue::SendHome);
             QCOMPARE(r.s().TargetSlot, 0);
         }
     }

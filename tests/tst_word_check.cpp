@@ -45,7 +45,7 @@ class WordCheckTest : public QObject {
         game.f().NeuesSpiel1Click();
         game.cues.played.clear();
         fillSlots(game.f(), slotTags);
-        QCOMPARE(game.cues.played.value(0), right ? 7 : 4);
+        QCOMPARE(game.cues.played.value(0), right ? Cue::Solved : Cue::WrongWord);
         QCOMPARE(game.dialogs.informed.size(), right ? 1 : 0);
     }
 
@@ -81,7 +81,7 @@ class WordCheckTest : public QObject {
         QVERIFY(game.f().TextBlinkTimer->Enabled());
         QCOMPARE(game.f().TextBlinkTimer->Tag, 0);
         QVERIFY(game.f().ZeitTimer->Enabled());
-        QCOMPARE(game.cues.played, QVector<int>{4});
+        QCOMPARE(game.cues.played, QVector<Cue>{Cue::WrongWord});
     }
 
     void rightWordScoresTheCountdownAndSetsUpTheNextRound() {
@@ -99,7 +99,7 @@ class WordCheckTest : public QObject {
         QCOMPARE(game.state().Score, 19);
         QCOMPARE(game.f().Panel1->Caption(), QStringLiteral("19"));
         QVERIFY(!game.f().TextBlinkTimer->Enabled());
-        QCOMPARE(game.cues.played, QVector<int>({7, 8}));
+        QCOMPARE(game.cues.played, QVector<Cue>({Cue::Solved, Cue::NewWord}));
         QVERIFY(game.state().CurrentWord != first);
         QCOMPARE(game.f().Panel3->Caption(), QStringLiteral("Runde 2 von 10"));
     }

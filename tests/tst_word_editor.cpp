@@ -346,7 +346,7 @@ void WordEditorTest::saving() {
         editor.typeHint(hint);
     editor.save();
 
-    QCOMPARE(editor.cues.played, QVector<int>{3});
+    QCOMPARE(editor.cues.played, QVector<Cue>{Cue::Button});
     QCOMPARE(editor.dialogs.informed, advice ? QStringList{kAdvice} : QStringList{});
     QByteArray expected = imageOf(*before);
     patchEntry(expected, entry, cp(storedWord), cp(storedHint));
@@ -440,7 +440,7 @@ void WordEditorTest::deleting() {
         editor.type(keys);
     editor.remove();
 
-    QCOMPARE(editor.cues.played, QVector<int>{10});
+    QCOMPARE(editor.cues.played, QVector<Cue>{Cue::MenuItem});
     QCOMPARE(editor.dialogs.asked, QStringList{QStringLiteral("Dieses Wort wirklich löschen?")});
     for (int k = 1; k <= after.size(); ++k)
         QCOMPARE(editor.state->WordTable[k].Word.text(), after[k - 1]);
@@ -497,7 +497,7 @@ void WordEditorTest::answeringNoChangesNothing() {
     editor.remove();
 
     QCOMPARE(editor.dialogs.asked.size(), 1);
-    QCOMPARE(editor.cues.played, QVector<int>{10});
+    QCOMPARE(editor.cues.played, QVector<Cue>{Cue::MenuItem});
     QCOMPARE(imageOf(editor.state->WordTable), imageOf(*before));
     QVERIFY(!QFile::exists(editor.dir.file(QStringLiteral("WordData.dat"))));
     QCOMPARE(editor.listed(), QStringList{QStringLiteral("Hund")});
