@@ -2,6 +2,17 @@
 
 #include <algorithm>
 
+#include "LetterIndex.h"
+
+namespace {
+
+constexpr char kSharpS = '\xDF';
+// Characters that are no letters sort after every letter, by their code.
+constexpr int kAfterLetters = 64;
+static_assert(kAfterLetters >= 2 * kAlphabetLetters, "above every letter key");
+
+} // namespace
+
 int germanSortKey(char c) {
     const auto u = static_cast<unsigned char>(c);
     auto letterKey = [](int base, int umlaut) { return (base - 'A') * 2 + umlaut; };
@@ -9,21 +20,11 @@ int germanSortKey(char c) {
         return letterKey(u, 0);
     if (u >= 'a' && u <= 'z')
         return letterKey(u - 'a' + 'A', 0);
-    switch (u) {
-    case 0xC4:
-    case 0xE4:
-        return letterKey('A', 1);
-    case 0xD6:
-    case 0xF6:
-        return letterKey('O', 1);
-    case 0xDC:
-    case 0xFC:
-        return letterKey('U', 1);
-    case 0xDF:
+    if (const int umlaut = UmlautOf(c); umlaut >= 0)
+        return letterKey(kUmlauts[umlaut].vowel, 1);
+    if (c == kSharpS)
         return letterKey('S', 1); // ß right after s
-    default:
-        return 64 + u; // after every letter, by code
-    }
+    return kAfterLetters + u;     // by code
 }
 
 bool germanLess(const QByteArray& a, const QByteArray& b) {

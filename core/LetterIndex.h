@@ -3,26 +3,37 @@
 // The number of a letter: 0 to 25 = "A" to "Z", 26 = "Ä", 27 = "Ö", 28 = "Ü". It picks the
 // letter picture and is the tag of a tile and of a slot.
 constexpr int kNoLetter = -1;
-constexpr int kLetterPictureCount = 29;
+constexpr int kAlphabetLetters = 26;        // "A" to "Z"
+constexpr int kLetterAe = kAlphabetLetters; // the first umlaut
+constexpr int kLetterOe = kLetterAe + 1;
+constexpr int kLetterUe = kLetterAe + 2; // the last letter
+constexpr int kLetterPictureCount = kLetterUe + 1;
+
+// The umlauts in Windows-1252, in the order of their letter numbers: Ä, Ö, Ü.
+struct Umlaut {
+    char capital;
+    char small;
+    char vowel; // the capital it is the umlaut of
+};
+constexpr Umlaut kUmlauts[] = {{'\xC4', '\xE4', 'A'}, {'\xD6', '\xF6', 'O'}, {'\xDC', '\xFC', 'U'}};
+constexpr int kUmlautCount = static_cast<int>(sizeof kUmlauts / sizeof kUmlauts[0]);
+static_assert(kLetterAe + kUmlautCount == kLetterPictureCount, "every umlaut has a picture");
+
+// Which of kUmlauts the character is, in either case, or -1.
+constexpr int UmlautOf(char c) {
+    for (int u = 0; u < kUmlautCount; ++u)
+        if (c == kUmlauts[u].capital || c == kUmlauts[u].small)
+            return u;
+    return -1;
+}
 
 // The LetterIndex of a character of an upper-cased word (Windows-1252), or kNoLetter.
 constexpr int LetterIndex(char c) {
     const auto u = static_cast<unsigned char>(c);
     if (u >= 'A' && u <= 'Z')
         return u - 'A';
-    switch (u) {
-    case 0xC4:
-    case 0xE4:
-        return 26; // Ä ä
-    case 0xD6:
-    case 0xF6:
-        return 27; // Ö ö
-    case 0xDC:
-    case 0xFC:
-        return 28; // Ü ü
-    default:
-        return kNoLetter;
-    }
+    const int umlaut = UmlautOf(c);
+    return umlaut >= 0 ? kLetterAe + umlaut : kNoLetter;
 }
 
 // True for the characters a word can be solved with: "A"-"Z", "a"-"z" and the six umlauts.

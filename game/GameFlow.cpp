@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QMenu>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "LetterIndex.h"
@@ -16,13 +17,11 @@
 
 void TForm1::Intro() {
     music_.Play();
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= Board::kColumns; ++i) {
         HomePanels[i]->show();
         SlotPanels[i]->show();
         TilePanels[i]->hide();
-        HomePanels[i]->move(29 + 50 * (i - 1), 120);
-        SlotPanels[i]->move(29 + 50 * (i - 1), 230);
-        moveTile(i, this, 30 + 50 * (i - 1), 121);
+        placeColumn(i, 0);
         TilePanels[i]->Tag = kNoLetter;
         SlotPanels[i]->Tag = kNoLetter;
         SlotPanels[i]->setCaption(QString());
@@ -39,13 +38,13 @@ void TForm1::Intro() {
 }
 
 void TForm1::IntroAnzeigen() {
-    const int c = random_.between(1, 10);
+    const int c = random_.between(1, Board::kColumns);
     if (!TilePanels[c]->isHidden()) {
         TilePanels[c]->hide();
         return;
     }
-    // Ü sits out: 28 of the 29 letter pictures take part.
-    TileImages[c]->setPicture(ImageList[static_cast<size_t>(random_.between(0, 27))]);
+    // Ü, the last letter, sits out: all letter pictures but one take part.
+    TileImages[c]->setPicture(ImageList[static_cast<size_t>(random_.between(0, kLetterUe - 1))]);
     TilePanels[c]->show();
 }
 
@@ -64,14 +63,8 @@ void TForm1::NeuesSpiel1Click() {
     Panel1->setCaption(QStringLiteral("0"));
     // A tile still carried from an aborted game would stay disabled, and its column could
     // never be picked up again: it is released like a tile sent home.
-    if (state_.PickedTile > 0) {
-        setControlEnabled(TilePanels[state_.PickedTile], true);
-        for (int s = 1; s <= 10; ++s) {
-            setControlEnabled(SlotPanels[s], true);
-            SlotPanels[s]->setCursor(Cursors.crGrab);
-        }
-        setCursor(Cursors.crGrab);
-    }
+    if (state_.PickedTile > 0)
+        endCarry();
     state_.PickedTile = 0;
     state_.TargetSlot = 0;
     NeuesWort();

@@ -1,12 +1,24 @@
 // Paid help: the word's hint for 20 points, single letters for 2, 4, 8 ... points.
 #include <QAction>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "RandomSource.h"
 #include "SoundPlayers.h"
 #include "TForm1.h"
 #include "VclTimer.h"
+
+namespace {
+
+constexpr char kHintPrefix[] = "Hinweis: ";
+// The hint message is cut to the prefix and a hint of the longest length a word file
+// holds, so a well-formed hint is never cut.
+constexpr int kHintMessageLength = 39;
+static_assert(kHintMessageLength == sizeof kHintPrefix - 1 + sizeof(WordEntry::Hint.chars),
+              "the prefix and the longest hint");
+
+} // namespace
 
 void TForm1::Hinweisanzeigen1Click() {
     PlayCue(Cue::MenuItem);
@@ -16,7 +28,8 @@ void TForm1::Hinweisanzeigen1Click() {
     state_.Score -= 20;
     setScoreCaption();
     state_.setStatusMessage(
-        (QByteArray("Hinweis: ") + state_.WordTable[state_.CurrentWord].Hint.bytes()).left(39));
+        (QByteArray(kHintPrefix) + state_.WordTable[state_.CurrentWord].Hint.bytes())
+            .left(kHintMessageLength));
     TextBlinkTimer->Tag = 0;
     TextBlinkTimer->setEnabled(true);
     Hinweisanzeigen1->setEnabled(false);
@@ -42,7 +55,7 @@ void TForm1::Buchstabezeigen1Click() {
     // Only "random places" draws; in-order is also what a first start without options
     // shows in the settings window, so every other value reveals in order.
     int p;
-    if (state_.GameSettings.HelpMode == 1) {
+    if (state_.GameSettings.HelpMode == kHelpAtRandomPlaces) {
         do
             p = random_.between(1, n);
         while (!SlotPanels[p]->Caption().isEmpty());
@@ -53,7 +66,7 @@ void TForm1::Buchstabezeigen1Click() {
     state_.Score -= state_.LetterPrice;
     setScoreCaption();
     state_.LetterPrice *= 2;
-    HinweisPfeil->move(SlotPanels[p]->x() + 10, HinweisPfeil->y());
+    HinweisPfeil->move(Board::ArrowLeft(SlotPanels[p]->x()), HinweisPfeil->y());
     HinweisPfeil->hide();
     BlinkTimer->Tag = 0;
     BlinkTimer->setEnabled(true);

@@ -1,6 +1,7 @@
 // Round setup: draws a word that was not played in this run and lays its letters out.
 #include <QAction>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "LetterIndex.h"
@@ -21,14 +22,12 @@ void TForm1::NeuesWort() {
     PlayCue(Cue::NewWord);
 
     WordEntry& entry = state_.WordTable[state_.CurrentWord];
-    const int shift = (10 - entry.Word.size()) * 25;
-    for (int c = 1; c <= 10; ++c) {
+    const int shift = Board::ShiftFor(entry.Word.size());
+    for (int c = 1; c <= Board::kColumns; ++c) {
         HomePanels[c]->hide();
         SlotPanels[c]->hide();
         TilePanels[c]->hide();
-        HomePanels[c]->move(29 + shift + 50 * (c - 1), 120);
-        SlotPanels[c]->move(29 + shift + 50 * (c - 1), 230);
-        moveTile(c, this, 30 + shift + 50 * (c - 1), 121);
+        placeColumn(c, shift);
         TilePanels[c]->Tag = kNoLetter;
         SlotPanels[c]->Tag = kNoLetter;
         SlotPanels[c]->setCaption(QString());
@@ -41,7 +40,7 @@ void TForm1::NeuesWort() {
 
     // Any order but alphabetical counts as scrambled, as the settings window shows it.
     const QByteArray word = entry.Word.bytes();
-    const QVector<int> layout = state_.GameSettings.LetterOrder == 1
+    const QVector<int> layout = state_.GameSettings.LetterOrder == kLettersAlphabetical
                                     ? alphabeticalLayout(word)
                                     : scrambledLayout(word, random_);
     for (int c = 1; c <= layout.size(); ++c) {

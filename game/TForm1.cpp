@@ -79,7 +79,7 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     Timer1[0] = nullptr;
-    for (int slot = 1; slot <= 10; ++slot)
+    for (int slot = 1; slot <= Board::kColumns; ++slot)
         Timer1[slot] = new VclTimer(
             500, [this, slot] { Reaktivieren(slot); }, this);
     ZeitTimer = new VclTimer(
@@ -192,11 +192,11 @@ void TForm1::createDesignedControls() {
 }
 
 void TForm1::createBoardColumn(int c) {
-    const int left = 29 + 50 * (c - 1);
+    const Board::Column at = Board::ColumnAt(c);
 
     auto* home = new TPanel(this);
     home->setObjectName(QStringLiteral("HomePanel%1").arg(c));
-    home->setGeometry(left, 120, 42, 62);
+    home->setGeometry(QRect(at.home, Board::kBoxSize));
     home->BevelOuter = Bevel::Lowered;
     home->Color = kMaroon;
     home->setCursor(Cursors.crGrab);
@@ -204,7 +204,7 @@ void TForm1::createBoardColumn(int c) {
 
     auto* slot = new TPanel(this);
     slot->setObjectName(QStringLiteral("SlotPanel%1").arg(c));
-    slot->setGeometry(left, 230, 42, 62);
+    slot->setGeometry(QRect(at.slot, Board::kBoxSize));
     slot->BevelOuter = Bevel::Lowered;
     slot->Color = kNavy;
     slot->FontColor = Qt::yellow;
@@ -216,14 +216,14 @@ void TForm1::createBoardColumn(int c) {
 
     auto* tile = new TPanel(this);
     tile->setObjectName(QStringLiteral("TilePanel%1").arg(c));
-    tile->setGeometry(left + 1, 121, 40, 60);
+    tile->setGeometry(QRect(at.tile, Board::kTileSize));
     tile->BevelOuter = Bevel::None;
     tile->setCursor(Cursors.crGrab);
     TilePanels[c] = tile;
 
     auto* image = new TPicture(tile);
     image->setObjectName(QStringLiteral("TileImage%1").arg(c));
-    image->setGeometry(0, 0, 40, 60);
+    image->setGeometry(QRect(QPoint(0, 0), Board::kTileSize));
     image->OnClick = [this, image] { LetterClick(image); };
     TileImages[c] = image;
 }
@@ -238,7 +238,7 @@ void TForm1::FormCreate() {
     ReadSettingsFile(state_.GameSettings, state_.ExeDir);
     Cursors = loadGameCursors();
     setCursor(Cursors.crGrab);
-    for (int c = 1; c <= 10; ++c)
+    for (int c = 1; c <= Board::kColumns; ++c)
         createBoardColumn(c);
     Intro();
 }
@@ -280,18 +280,26 @@ void TForm1::moveTile(int column, QWidget* parent, int left, int top) {
 }
 
 void TForm1::placeTileAtHome(int column) {
-    moveTile(column, this, HomePanels[column]->x() + 1, HomePanels[column]->y() + 1);
+    moveTile(column, this, HomePanels[column]->x() + Board::kTileInset,
+             HomePanels[column]->y() + Board::kTileInset);
+}
+
+void TForm1::placeColumn(int column, int shift) {
+    const Board::Column at = Board::ColumnAt(column, shift);
+    HomePanels[column]->move(at.home);
+    SlotPanels[column]->move(at.slot);
+    moveTile(column, this, at.tile.x(), at.tile.y());
 }
 
 int TForm1::columnOfTileImage(const QWidget* sender) const {
-    for (int c = 1; c <= 10; ++c)
+    for (int c = 1; c <= Board::kColumns; ++c)
         if (TileImages[c] == sender)
             return c;
     return 0;
 }
 
 int TForm1::columnOfSlot(const QWidget* sender) const {
-    for (int c = 1; c <= 10; ++c)
+    for (int c = 1; c <= Board::kColumns; ++c)
         if (SlotPanels[c] == sender)
             return c;
     return 0;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "BoardGeometry.h"
 #include "Cue.h"
 #include "Cursors.h"
 #include "GameState.h"
@@ -112,22 +113,22 @@ class TForm1 : public QWidget {
     QAction* Spielabbrechen1;
     QAction* Beenden1;
 
-    // One release timer per slot (index 1 to 10): every slot a tile is lifted from is
-    // freed 500 ms after that lift, however many lifts follow.
-    std::array<VclTimer*, 11> Timer1{};
+    // One release timer per slot (index 1 to Board::kColumns): every slot a tile is lifted
+    // from is freed 500 ms after that lift, however many lifts follow.
+    std::array<VclTimer*, Board::kColumns + 1> Timer1{};
     VclTimer* ZeitTimer;
     VclTimer* BlinkTimer;
     VclTimer* TextBlinkTimer;
     VclTimer* IntroTimer;
     VclTimer* Wait;
 
-    // The board, columns 1 to 10 (index 0 unused)
-    std::array<TPanel*, 11> HomePanels{};
-    std::array<TPanel*, 11> SlotPanels{};
-    std::array<TPanel*, 11> TilePanels{};
-    std::array<TPicture*, 11> TileImages{};
+    // The board, columns 1 to Board::kColumns (index 0 unused)
+    std::array<TPanel*, Board::kColumns + 1> HomePanels{};
+    std::array<TPanel*, Board::kColumns + 1> SlotPanels{};
+    std::array<TPanel*, Board::kColumns + 1> TilePanels{};
+    std::array<TPicture*, Board::kColumns + 1> TileImages{};
 
-    std::vector<QPixmap> ImageList; // the 29 letter pictures, by LetterIndex
+    std::vector<QPixmap> ImageList; // the letter pictures, by LetterIndex
 
     // Ends the program; tests put a recorder here.
     std::function<void()> QuitProgram;
@@ -144,6 +145,11 @@ class TForm1 : public QWidget {
     void giveLetter(int column, int letterIndex);
     void moveTile(int column, QWidget* parent, int left, int top);
     void placeTileAtHome(int column);
+    // Puts column c's home box, slot and tile where the board geometry says for the shift.
+    void placeColumn(int column, int shift);
+    // Ends a carry: the carried tile can be picked up again, every slot takes a tile, and
+    // the hand opens.
+    void endCarry();
     int columnOfTileImage(const QWidget* sender) const;
     int columnOfSlot(const QWidget* sender) const;
     void setScoreCaption();

@@ -1,4 +1,5 @@
 // Tile moves: pick a tile up, carry it, snap it into a free slot, put it down, send it home.
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "LetterIndex.h"
 #include "SoundPlayers.h"
@@ -16,28 +17,22 @@ void TForm1::LetterClick(QWidget* sender) {
         setControlEnabled(HomePanels[column], false);
         if (const int j = columnOfSlot(tile->parentWidget()); j > 0) {
             Timer1[j]->setEnabled(true); // the slot keeps its letter for 500 ms
-            moveTile(column, this, SlotPanels[j]->x() + 1, SlotPanels[j]->y() + 1);
+            moveTile(column, this, SlotPanels[j]->x() + Board::kTileInset,
+                     SlotPanels[j]->y() + Board::kTileInset);
         }
-        tile->move(tile->x() + 5, tile->y() + 5);
+        tile->move(tile->x() + Board::kLift, tile->y() + Board::kLift);
         tile->raise();
         setCursor(Cursors.crGrabbing);
         state_.PickedTile = column;
-        for (int s = 1; s <= 10; ++s) {
+        for (int s = 1; s <= Board::kColumns; ++s) {
             if (SlotPanels[s]->Tag != kNoLetter)
                 setControlEnabled(SlotPanels[s], false);
             SlotPanels[s]->setCursor(Cursors.crGrabbing);
         }
     } else if (state_.PickedTile > 0 && state_.TargetSlot > 0) {
         SlotPanels[state_.TargetSlot]->Tag = TilePanels[state_.PickedTile]->Tag;
-        setControlEnabled(TilePanels[state_.PickedTile], true);
         PlayCue(Cue::PutDown);
-        for (int s = 1; s <= 10; ++s) {
-            setControlEnabled(SlotPanels[s], true);
-            SlotPanels[s]->setCursor(Cursors.crGrab);
-        }
-        state_.PickedTile = 0;
-        state_.TargetSlot = 0;
-        setCursor(Cursors.crGrab);
+        endCarry();
         WortPruefen();
     }
 }
@@ -45,7 +40,7 @@ void TForm1::LetterClick(QWidget* sender) {
 void TForm1::Transport(int x, int y) {
     if (state_.PickedTile == 0)
         return;
-    moveTile(state_.PickedTile, this, x - 20, y - 30);
+    moveTile(state_.PickedTile, this, x - Board::kTileGrip.x(), y - Board::kTileGrip.y());
     state_.TargetSlot = 0;
 }
 
@@ -55,7 +50,7 @@ void TForm1::Absetzen(TPanel* sender) {
     const int j = columnOfSlot(sender);
     if (j == 0 || sender->Tag != kNoLetter)
         return;
-    moveTile(state_.PickedTile, sender, 1, 1);
+    moveTile(state_.PickedTile, sender, Board::kTileInset, Board::kTileInset);
     state_.TargetSlot = j;
 }
 
@@ -64,14 +59,18 @@ void TForm1::Reset(Qt::MouseButton button) {
         return;
     PlayCue(Cue::SendHome);
     placeTileAtHome(state_.PickedTile);
+    endCarry();
+}
+
+void TForm1::endCarry() {
     setControlEnabled(TilePanels[state_.PickedTile], true);
-    setCursor(Cursors.crGrab);
-    state_.PickedTile = 0;
-    state_.TargetSlot = 0;
-    for (int s = 1; s <= 10; ++s) {
+    for (int s = 1; s <= Board::kColumns; ++s) {
         setControlEnabled(SlotPanels[s], true);
         SlotPanels[s]->setCursor(Cursors.crGrab);
     }
+    setCursor(Cursors.crGrab);
+    state_.PickedTile = 0;
+    state_.TargetSlot = 0;
 }
 
 void TForm1::Reaktivieren(int slot) {

@@ -11,15 +11,11 @@ namespace {
 // What a slot holding the letter adds to the spelled word, given the word's character at
 // the same place: an umlaut tile spells the umlaut in the word's own case, or nothing.
 QByteArray spelledCharacter(int slotTag, char wordCharacter) {
-    if (slotTag >= 0 && slotTag <= 25)
+    if (slotTag >= 0 && slotTag < kAlphabetLetters)
         return QByteArray(1, static_cast<char>('A' + slotTag));
-    static const char capitals[] = {'\xC4', '\xD6', '\xDC'}; // Ä Ö Ü
-    static const char smalls[] = {'\xE4', '\xF6', '\xFC'};   // ä ö ü
-    if (slotTag >= 26 && slotTag <= 28) {
-        const int u = slotTag - 26;
-        if (wordCharacter == smalls[u] || wordCharacter == capitals[u])
-            return QByteArray(1, wordCharacter);
-    }
+    if (slotTag >= kLetterAe && slotTag < kLetterPictureCount &&
+        UmlautOf(wordCharacter) == slotTag - kLetterAe)
+        return QByteArray(1, wordCharacter);
     return {};
 }
 

@@ -167,11 +167,11 @@ void TForm4::openWindow() {
     Label1->setCaption(kSearchCaption);
     showWords(QByteArray());
     showWordCount();
-    if (state_.GameSettings.HelpMode == 1)
+    if (state_.GameSettings.HelpMode == kHelpAtRandomPlaces)
         RadioButton1->setChecked(true);
     else
         RadioButton2->setChecked(true);
-    if (state_.GameSettings.LetterOrder == 1)
+    if (state_.GameSettings.LetterOrder == kLettersAlphabetical)
         RadioButton4->setChecked(true);
     else
         RadioButton3->setChecked(true);
@@ -191,13 +191,13 @@ void TForm4::Button3Click() {
     cues_.PlayCue(Cue::Button);
     GameSettings& settings = state_.GameSettings;
     if (RadioButton1->isChecked())
-        settings.HelpMode = 1;
+        settings.HelpMode = kHelpAtRandomPlaces;
     if (RadioButton2->isChecked())
-        settings.HelpMode = 2;
+        settings.HelpMode = kHelpInOrder;
     if (RadioButton3->isChecked())
-        settings.LetterOrder = 0;
+        settings.LetterOrder = kLettersScrambled;
     if (RadioButton4->isChecked())
-        settings.LetterOrder = 1;
+        settings.LetterOrder = kLettersAlphabetical;
     if (!WriteSettingsFile(settings, state_.ExeDir))
         dialogs_.inform(kSettingsNotSaved);
     if (mainWindow_)

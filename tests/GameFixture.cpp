@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "LetterIndex.h"
 #include "VclTimer.h"
@@ -41,7 +42,7 @@ void GameFixture::release(QPoint at, Qt::MouseButton button) {
 
 QPoint GameFixture::tileCentre(int column) const {
     const TPanel* tile = form->TilePanels[column];
-    return tile->mapTo(form.get(), QPoint(20, 30));
+    return tile->mapTo(form.get(), Board::kTileGrip);
 }
 
 QPoint GameFixture::slotCentre(int column) const {
@@ -53,7 +54,7 @@ QPoint GameFixture::homeCentre(int column) const {
 }
 
 int GameFixture::homeTileWithLetter(int letterIndex) const {
-    for (int c = 1; c <= 10; ++c) {
+    for (int c = 1; c <= Board::kColumns; ++c) {
         const TPanel* tile = form->TilePanels[c];
         if (tile->Tag == letterIndex && tile->parentWidget() == form.get() && tile->isVisible() &&
             tile->pos() == form->HomePanels[c]->pos() + QPoint(1, 1))
@@ -74,14 +75,14 @@ void GameFixture::gatherTiles() {
     const QPoint bareWindow(300, 208);
     if (state().PickedTile > 0)
         release(bareWindow, Qt::RightButton);
-    for (int c = 1; c <= 10; ++c) {
+    for (int c = 1; c <= Board::kColumns; ++c) {
         if (form->TilePanels[c]->parentWidget() == form.get())
             continue;
         click(tileCentre(c));
         moveTo(bareWindow);
         release(bareWindow, Qt::RightButton);
     }
-    for (int j = 1; j <= 10; ++j)
+    for (int j = 1; j <= Board::kColumns; ++j)
         if (form->Timer1[j]->Enabled())
             form->Timer1[j]->tick();
 }

@@ -2,8 +2,10 @@
 #include <QAction>
 #include <QTest>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "GameFixture.h"
+#include "LetterIndex.h"
 #include "VclTimer.h"
 
 namespace {
@@ -57,15 +59,15 @@ class GameFlowTest : public QObject {
         QSet<qint64> shown;
         for (int i = 0; i < 2000; ++i) {
             game.f().IntroTimer->tick();
-            for (int c = 1; c <= 10; ++c) {
+            for (int c = 1; c <= Board::kColumns; ++c) {
                 QCOMPARE(game.f().TilePanels[c]->Tag, -1);
                 if (!game.f().TilePanels[c]->isHidden())
                     shown.insert(game.f().TileImages[c]->Picture().cacheKey());
             }
         }
-        const QSet<qint64> ue{game.f().ImageList[28].cacheKey()};
+        const QSet<qint64> ue{game.f().ImageList[kLetterUe].cacheKey()};
         QVERIFY(!shown.intersects(ue));
-        QCOMPARE(shown.size(), 28);
+        QCOMPARE(shown.size(), kLetterPictureCount - 1);
     }
 
     void abort_data() {
@@ -90,7 +92,7 @@ class GameFlowTest : public QObject {
             QCOMPARE(game.f().Panel3->Caption(), QStringLiteral("Willkommen!"));
             QCOMPARE(game.f().Panel1->Caption(), QString());
             QCOMPARE(game.f().Panel2->Caption(), QString());
-            for (int c = 1; c <= 10; ++c)
+            for (int c = 1; c <= Board::kColumns; ++c)
                 QCOMPARE(game.f().SlotPanels[c]->Caption(), QString());
             QCOMPARE(game.music.calls.last(), QStringLiteral("play"));
         }

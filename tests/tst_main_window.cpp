@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "VclTimer.h"
@@ -53,17 +54,17 @@ class MainWindowTest : public QObject {
         QVERIFY(order(game.f().Background) < order(game.f().Label1));
         QVERIFY(order(game.f().Label3) < order(game.f().Panel3));
         QVERIFY(order(game.f().Panel3) < order(game.f().HomePanels[1]));
-        for (int c = 1; c <= 10; ++c)
+        for (int c = 1; c <= Board::kColumns; ++c)
             QVERIFY(order(game.f().HomePanels[c]) < order(game.f().TilePanels[c]));
     }
 
     void boardAtStartUp() {
         GameFixture game;
-        for (int c = 1; c <= 10; ++c) {
-            const int left = 29 + 50 * (c - 1);
-            QCOMPARE(game.f().HomePanels[c]->geometry(), QRect(left, 120, 42, 62));
-            QCOMPARE(game.f().SlotPanels[c]->geometry(), QRect(left, 230, 42, 62));
-            QCOMPARE(game.f().TilePanels[c]->geometry(), QRect(left + 1, 121, 40, 60));
+        for (int c = 1; c <= Board::kColumns; ++c) {
+            const Board::Column at = Board::ColumnAt(c);
+            QCOMPARE(game.f().HomePanels[c]->geometry(), QRect(at.home, QSize(42, 62)));
+            QCOMPARE(game.f().SlotPanels[c]->geometry(), QRect(at.slot, QSize(42, 62)));
+            QCOMPARE(game.f().TilePanels[c]->geometry(), QRect(at.tile, QSize(40, 60)));
             QCOMPARE(game.f().TileImages[c]->geometry(), QRect(0, 0, 40, 60));
             QCOMPARE(game.f().TileImages[c]->parentWidget(), game.f().TilePanels[c]);
             QVERIFY(!game.f().HomePanels[c]->isHidden());
@@ -81,7 +82,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!game.f().TextBlinkTimer->Enabled());
         QVERIFY(!game.f().BlinkTimer->Enabled());
         QVERIFY(!game.f().Wait->Enabled());
-        for (int s = 1; s <= 10; ++s)
+        for (int s = 1; s <= Board::kColumns; ++s)
             QVERIFY(!game.f().Timer1[s]->Enabled());
         QCOMPARE(game.f().ZeitTimer->Interval(), 1000);
         QCOMPARE(game.f().IntroTimer->Interval(), 500);

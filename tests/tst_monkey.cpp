@@ -7,6 +7,7 @@
 #include <QTest>
 #include <random>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "LetterIndex.h"
@@ -61,13 +62,13 @@ class MonkeyTest : public QObject {
     void checkInvariants() {
         TForm1& f = game->f();
         GameState& s = game->state();
-        for (int c = 1; c <= 10; ++c) {
+        for (int c = 1; c <= Board::kColumns; ++c) {
             TPanel* tile = f.TilePanels[c];
             const bool carried = s.PickedTile == c;
             const bool atHome =
                 tile->parentWidget() == &f && tile->pos() == f.HomePanels[c]->pos() + QPoint(1, 1);
             int inSlot = 0;
-            for (int j = 1; j <= 10; ++j)
+            for (int j = 1; j <= Board::kColumns; ++j)
                 if (tile->parentWidget() == f.SlotPanels[j] && tile->pos() == QPoint(1, 1))
                     inSlot = j;
             QVERIFY2(carried || atHome || inSlot > 0,
@@ -75,16 +76,16 @@ class MonkeyTest : public QObject {
             QVERIFY2(carried == !tile->isEnabledTo(tile->parentWidget()),
                      qPrintable(QStringLiteral("tile %1 enabled wrongly").arg(c)));
             if (carried) {
-                const QPoint centre = tile->mapTo(&f, QPoint(20, 30));
+                const QPoint centre = tile->mapTo(&f, Board::kTileGrip);
                 QVERIFY2(f.rect().contains(centre), "the carried tile left the window");
             }
         }
-        for (int j = 1; j <= 10; ++j) {
+        for (int j = 1; j <= Board::kColumns; ++j) {
             const int tag = f.SlotPanels[j]->Tag;
             if (tag == kNoLetter || f.Timer1[j]->Enabled())
                 continue;
             bool holdsIt = false;
-            for (int c = 1; c <= 10; ++c)
+            for (int c = 1; c <= Board::kColumns; ++c)
                 holdsIt |= f.TilePanels[c]->parentWidget() == f.SlotPanels[j] &&
                            s.PickedTile != c && f.TilePanels[c]->Tag == tag;
             QVERIFY2(
@@ -122,7 +123,7 @@ class MonkeyTest : public QObject {
             } else if (action < 80) {
                 QVector<VclTimer*> timers{f.ZeitTimer, f.TextBlinkTimer, f.BlinkTimer,
                                           f.IntroTimer};
-                for (int j = 1; j <= 10; ++j)
+                for (int j = 1; j <= Board::kColumns; ++j)
                     if (f.Timer1[j]->Enabled())
                         timers.append(f.Timer1[j]);
                 VclTimer* timer = timers[chance(int(timers.size()))];

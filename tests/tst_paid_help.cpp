@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QTest>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "VclTimer.h"
@@ -87,7 +88,7 @@ class PaidHelpTest : public QObject {
             expected[k - 1] = letters[k - 1];
             QCOMPARE(p.slotCaptions(4), expected);
             QCOMPARE(p.game.state().Score, score);
-            QCOMPARE(p.f().HinweisPfeil->x(), p.f().SlotPanels[k]->x() + 10);
+            QCOMPARE(p.f().HinweisPfeil->x(), Board::ArrowLeft(p.f().SlotPanels[k]->x()));
         }
         QVERIFY(!p.f().Buchstabezeigen1->isEnabled());
         QCOMPARE(p.game.state().Score, -30);
@@ -116,7 +117,7 @@ class PaidHelpTest : public QObject {
         game.solveWordByTags();
         QVERIFY(game.f().Buchstabezeigen1->isEnabled());
         QCOMPARE(game.state().LetterPrice, 2);
-        for (int s = 1; s <= 10; ++s)
+        for (int s = 1; s <= Board::kColumns; ++s)
             QCOMPARE(game.f().SlotPanels[s]->Caption(), QString());
     }
 
@@ -143,7 +144,7 @@ class PaidHelpTest : public QObject {
         p.f().BlinkTimer->tick();
         p.f().Buchstabezeigen1Click();
         QVERIFY(p.f().HinweisPfeil->isHidden());
-        QCOMPARE(p.f().HinweisPfeil->x(), p.f().SlotPanels[2]->x() + 10);
+        QCOMPARE(p.f().HinweisPfeil->x(), Board::ArrowLeft(p.f().SlotPanels[2]->x()));
         QCOMPARE(p.f().BlinkTimer->Tag, 0);
         for (int i = 0; i < 5; ++i)
             p.f().BlinkTimer->tick();

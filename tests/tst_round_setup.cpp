@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "LetterLayout.h"
@@ -21,7 +22,7 @@ QVector<std::pair<QString, QString>> numberedWords(int count) {
 // The letter indices the shown tiles carry, left to right.
 QVector<int> shownTiles(TForm1& form) {
     QVector<int> tags;
-    for (int c = 1; c <= 10; ++c)
+    for (int c = 1; c <= Board::kColumns; ++c)
         if (!form.TilePanels[c]->isHidden())
             tags.append(form.TilePanels[c]->Tag);
     return tags;
@@ -117,29 +118,86 @@ class RoundSetupTest : public QObject {
         QCOMPARE(seen.size(), 6); // the word's own order included
     }
 
+    // The board geometry, against the pixel positions the board has: a word of ten letters
+    // fills the board from the left edge 29, a shorter one moves right by 25 pixels per
+    // missing letter, every tile lies one pixel inside its home box, and the hint arrow
+    // stands 10 pixels right of its slot's left edge. The hidden columns of a short word are
+    // placed as well.
+    void columnsForAShift_data() {
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QPoint>("home");
+        QTest::addColumn<QPoint>("slot");
+        QTest::addColumn<QPoint>("tile");
+        QTest::addColumn<int>("arrow");
+        QTest::newRow("10 letters, column 1")
+            << 10 << 1 << QPoint(29, 120) << QPoint(29, 230) << QPoint(30, 121) << 39;
+        QTest::newRow("10 letters, column 2")
+            << 10 << 2 << QPoint(79, 120) << QPoint(79, 230) << QPoint(80, 121) << 89;
+        QTest::newRow("10 letters, column 10")
+            << 10 << 10 << QPoint(479, 120) << QPoint(479, 230) << QPoint(480, 121) << 489;
+        QTest::newRow("5 letters, column 1")
+            << 5 << 1 << QPoint(154, 120) << QPoint(154, 230) << QPoint(155, 121) << 164;
+        QTest::newRow("5 letters, column 5")
+            << 5 << 5 << QPoint(354, 120) << QPoint(354, 230) << QPoint(355, 121) << 364;
+        QTest::newRow("1 letter, column 1")
+            << 1 << 1 << QPoint(254, 120) << QPoint(254, 230) << QPoint(255, 121) << 264;
+        QTest::newRow("1 letter, hidden column 10")
+            << 1 << 10 << QPoint(704, 120) << QPoint(704, 230) << QPoint(705, 121) << 714;
+    }
+    void columnsForAShift() {
+        QFETCH(int, letters);
+        QFETCH(int, column);
+        QFETCH(QPoint, home);
+        QFETCH(QPoint, slot);
+        QFETCH(QPoint, tile);
+        QFETCH(int, arrow);
+        const Board::Column at = Board::ColumnAt(column, Board::ShiftFor(letters));
+        QCOMPARE(at.home, home);
+        QCOMPARE(at.slot, slot);
+        QCOMPARE(at.tile, tile);
+        QCOMPARE(Board::ArrowLeft(at.slot.x()), arrow);
+    }
+
     void rowGeometry_data() {
         QTest::addColumn<QString>("word");
-        QTest::addColumn<int>("firstHomeLeft");
-        QTest::newRow("one letter") << QStringLiteral("A") << 254;
-        QTest::newRow("five letters") << QStringLiteral("Tisch") << 154;
-        QTest::newRow("ten letters") << QStringLiteral("Wanderlust") << 29;
+        QTest::newRow("one letter") << QStringLiteral("A");
+        QTest::newRow("five letters") << QStringLiteral("Tisch");
+        QTest::newRow("ten letters") << QStringLiteral("Wanderlust");
     }
     void rowGeometry() {
         QFETCH(QString, word);
-        QFETCH(int, firstHomeLeft);
         GameFixture game({{word, QStringLiteral("h")}});
         game.f().NeuesSpiel1Click();
         const int n = game.state().WordTable[1].Word.size();
-        for (int c = 1; c <= 10; ++c) {
-            const int left = firstHomeLeft + 50 * (c - 1);
-            QCOMPARE(game.f().HomePanels[c]->pos(), QPoint(left, 120));
-            QCOMPARE(game.f().SlotPanels[c]->pos(), QPoint(left, 230));
-            QCOMPARE(game.f().TilePanels[c]->pos(), QPoint(left + 1, 121));
+        const int shift = Board::ShiftFor(n);
+        for (int c = 1; c <= Board::kColumns; ++c) {
+            const Board::Column at = Board::ColumnAt(c, shift);
+            QCOMPARE(game.f().HomePanels[c]->pos(), at.home);
+            QCOMPARE(game.f().SlotPanels[c]->pos(), at.slot);
+            QCOMPARE(game.f().TilePanels[c]->pos(), at.tile);
             QCOMPARE(game.f().HomePanels[c]->isHidden(), c > n);
             QCOMPARE(game.f().SlotPanels[c]->isHidden(), c > n);
             QCOMPARE(game.f().TilePanels[c]->isHidden(), c > n);
         }
-        QCOMPARE(game.f().Label3->x(), firstHomeLeft);
+        QCOMPARE(game.f().Label3->x(), Board::ColumnAt(1, shift).home.x());
+    }
+
+    // After a game of short words, the welcome screen puts every column back where a word
+    // that fills the board would have it.
+    void welcomeScreenPutsTheColumnsBack() {
+        GameFixture game({{QStringLiteral("Ei"), QStringLiteral("h")}});
+        game.f().NeuesSpiel1Click();
+        QCOMPARE(game.f().HomePanels[1]->pos(), Board::ColumnAt(1, Board::ShiftFor(2)).home);
+        game.dialogs.answers = {true};
+        game.f().Spielabbrechen1Click();
+        QVERIFY(game.f().IntroTimer->Enabled());
+        for (int c = 1; c <= Board::kColumns; ++c) {
+            const Board::Column at = Board::ColumnAt(c);
+            QCOMPARE(game.f().HomePanels[c]->pos(), at.home);
+            QCOMPARE(game.f().SlotPanels[c]->pos(), at.slot);
+            QCOMPARE(game.f().TilePanels[c]->pos(), at.tile);
+        }
     }
 
     void roundStateAfterSetup() {

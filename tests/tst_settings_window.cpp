@@ -225,8 +225,8 @@ void SettingsWindowTest::okStoresTheChosenOptions() {
 
     QCOMPARE(settings.cues.played, QVector<Cue>{Cue::Button});
     QCOMPARE(settings.settingsFile(), QByteArray("\x02\x01", 2));
-    QCOMPARE(settings.state->GameSettings.HelpMode, std::uint8_t{2});
-    QCOMPARE(settings.state->GameSettings.LetterOrder, std::uint8_t{1});
+    QCOMPARE(settings.state->GameSettings.HelpMode, kHelpInOrder);
+    QCOMPARE(settings.state->GameSettings.LetterOrder, kLettersAlphabetical);
 
     // The next opening shows what was stored.
     settings.form->openWindow();
@@ -340,7 +340,7 @@ void SettingsWindowTest::okThatCannotWriteTellsAndKeepsTheOptions() {
     settings.clickOk();
     QCOMPARE(settings.dialogs.informed.size(), 1);
     QVERIFY(settings.dialogs.informed.first().contains(QStringLiteral("Settings.dat")));
-    QCOMPARE(int(settings.state->GameSettings.LetterOrder), 1);
+    QCOMPARE(settings.state->GameSettings.LetterOrder, kLettersAlphabetical);
     QVERIFY(settings.mainWindow.isEnabled());
 }
 

@@ -318,8 +318,8 @@ void TestStorageFaults::optionsHoldAfterOk() {
     QTest::mouseClick(game.form4->Button3, Qt::LeftButton);
 
     QVERIFY(!game.form4->isVisible());
-    QCOMPARE(game.state().GameSettings.HelpMode, std::uint8_t{2});
-    QCOMPARE(game.state().GameSettings.LetterOrder, std::uint8_t{1});
+    QCOMPARE(game.state().GameSettings.HelpMode, kHelpInOrder);
+    QCOMPARE(game.state().GameSettings.LetterOrder, kLettersAlphabetical);
     expectGameGoesOn();
     // The options in memory rule the round: tiles in alphabetical order.
     const QByteArray word = game.state().WordTable[game.state().CurrentWord].Word.bytes();

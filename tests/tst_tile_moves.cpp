@@ -1,6 +1,7 @@
 // Tile moves driven with the mouse through the window, as a player does it.
 #include <QTest>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "VclTimer.h"
@@ -178,7 +179,8 @@ class TileMovesTest : public QObject {
         // Another tile goes into the same slot, on top; the slot shows only its one-pixel
         // rim around the tile lying in it.
         const int a = r.game.homeTileWithLetter(0);
-        const QPoint rim = r.f().SlotPanels[1]->geometry().topLeft() + QPoint(0, 30);
+        const QPoint rim =
+            r.f().SlotPanels[1]->geometry().topLeft() + QPoint(0, Board::kBoxSize.height() / 2);
         r.game.click(r.game.tileCentre(a));
         r.game.moveTo(QPoint(rim.x(), 208));
         r.game.moveTo(rim);
