@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "Pictures.h"
@@ -102,17 +103,18 @@ class HiDpiWindowTest : public QObject {
         game.f().NeuesSpiel1Click();
         QCOMPARE(game.state().CurrentWord, 1);
         int shown = 0;
-        for (int c = 1; c <= 10; ++c) {
-            // A four-letter word stands 150 pixels in from the left, centred.
-            const QRect home(29 + 150 + 50 * (c - 1), 120, 42, 62);
-            QCOMPARE(game.f().HomePanels[c]->geometry(), home);
-            QCOMPARE(game.f().SlotPanels[c]->geometry(), home.translated(0, 110));
+        for (int c = 1; c <= Board::kColumns; ++c) {
+            // A four-letter word stands centred, in the same logical pixels as on an ordinary
+            // screen.
+            const Board::Column at = Board::ColumnAt(c, Board::ShiftFor(4));
+            QCOMPARE(game.f().HomePanels[c]->geometry(), QRect(at.home, QSize(42, 62)));
+            QCOMPARE(game.f().SlotPanels[c]->geometry(), QRect(at.slot, QSize(42, 62)));
             QCOMPARE(game.f().TileImages[c]->geometry(), QRect(0, 0, 40, 60));
             const int letter = game.f().TilePanels[c]->Tag;
             if (letter < 0)
                 continue;
             ++shown;
-            QCOMPARE(game.f().TilePanels[c]->geometry(), QRect(home.left() + 1, 121, 40, 60));
+            QCOMPARE(game.f().TilePanels[c]->geometry(), QRect(at.tile, QSize(40, 60)));
             const QPixmap& picture = game.f().TileImages[c]->Picture();
             QCOMPARE(picture.devicePixelRatio(), 2.0);
             QCOMPARE(picture.deviceIndependentSize(), QSizeF(40, 60));
