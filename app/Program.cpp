@@ -1,6 +1,9 @@
 #include "Program.h"
 
+#include <QStandardPaths>
 #include <QTime>
+
+#include "DataFolder.h"
 
 #include "MessageBoxes.h"
 #include "RandomSource.h"
@@ -11,8 +14,8 @@
 #include "TForm4.h"
 
 struct Program::Parts {
-    explicit Parts(const QString& exeDir)
-        : form1({sound.cues(), sound.music(), dialogs, random, exeDir}),
+    Parts(const QString& exeDir, const QString& dataDir)
+        : form1({sound.cues(), sound.music(), dialogs, random, exeDir, dataDir}),
           form2(form1.State(), sound.cues(), &form1, todayAsShortDate),
           form3(form1.State(), sound.cues(), &form1),
           form4(form1.State(), sound.cues(), dialogs, &form1) {
@@ -29,7 +32,13 @@ struct Program::Parts {
     TForm4 form4;
 };
 
-Program::Program(const QString& exeDir) : parts_(std::make_unique<Parts>(exeDir)) {}
+Program::Program(const QString& exeDir) {
+    const DataFolder data =
+        chooseDataFolder(exeDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    parts_ = std::make_unique<Parts>(exeDir, data.dir);
+    if (!data.problem.isEmpty())
+        parts_->dialogs.error(data.problem);
+}
 Program::~Program() = default;
 
 TForm1& Program::mainWindow() {

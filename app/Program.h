@@ -7,7 +7,8 @@ class TForm1;
 
 // The whole program as it starts: the sound, the message boxes, chance seeded from the
 // time of day, and the four windows sharing one game state, created in their order. The
-// main window is not shown yet.
+// main window is not shown yet. The data files are beside the executable when its folder
+// can be written, otherwise in the player's own folder (see DataFolder.h).
 class Program {
   public:
     explicit Program(const QString& exeDir);

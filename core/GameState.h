@@ -24,7 +24,7 @@ struct GameState {
     std::int32_t PickedTile = 0;         // column of the carried tile, 0 = none
     std::int32_t TargetSlot = 0;         // column of the slot the carried tile sits in, 0 = none
     QByteArray StatusMessage;            // Windows-1252, at most 255 characters
-    QString ExeDir;                      // with its trailing separator
+    QString ExeDir;                      // of the data files, with its trailing separator
     QBitArray UsedWords{kWordCount + 1}; // bit k: entry k was played in this run
 
     void setStatusMessage(const QByteArray& text) { StatusMessage = text.left(255); }

@@ -62,7 +62,8 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       cues_(services.cues), music_(services.music), dialogs_(services.dialogs),
       random_(services.random) {
-    state_.ExeDir = services.exeDir.left(255);
+    programDir_ = services.exeDir.left(255);
+    state_.ExeDir = services.dataDir.isEmpty() ? programDir_ : services.dataDir;
     setObjectName(QStringLiteral("Form1"));
     QuitProgram = [] { QCoreApplication::quit(); };
     setWindowTitle(QStringLiteral("Mirelo V1.0"));
@@ -230,7 +231,7 @@ void TForm1::createBoardColumn(int c) {
 
 void TForm1::FormCreate() {
     state_.UsedWords.fill(false);
-    const QString songPath = state_.ExeDir + QStringLiteral("Song1.mid");
+    const QString songPath = programDir_ + QStringLiteral("Song1.mid");
     if (!music_.Open(songPath))
         dialogs_.error(QStringLiteral("Die Musikdatei „Song1.mid“ konnte nicht geöffnet "
                                       "werden:\n%1\n\nDas Spiel läuft ohne Musik weiter.")

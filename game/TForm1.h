@@ -28,14 +28,15 @@ class TPanel;
 class TPicture;
 class VclTimer;
 
-// What the main window needs from outside: sound, message boxes, chance and the folder
-// that holds the data files.
+// What the main window needs from outside: sound, message boxes, chance, the folder of the
+// program (with its music) and the folder that holds the data files.
 struct GameServices {
     CuePlayer& cues;
     MusicPlayer& music;
     Dialogs& dialogs;
     RandomSource& random;
-    QString exeDir; // with its trailing separator
+    QString exeDir;  // with its trailing separator
+    QString dataDir; // the same, or empty for exeDir
 };
 
 // The main window: the board, the game and everything that happens on it. Its methods
@@ -160,6 +161,7 @@ class TForm1 : public QWidget {
     MusicPlayer& music_;
     Dialogs& dialogs_;
     RandomSource& random_;
+    QString programDir_; // where the music is; the data files are in state_.ExeDir
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;

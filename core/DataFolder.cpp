@@ -1,0 +1,59 @@
+#include "DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include "GameSettings.h"
+#include "WordTable.h"
+
+namespace {
+
+QString withSeparator(const QString& dir) {
+    return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+}
+
+QString cannotUse(const QString& dir) {
+    return QStringLiteral("Der Ordner für Ihre Wörter, Einstellungen und Rekorde konnte nicht "
+                          "angelegt werden:\n%1\n\nDas Spiel läuft mit der mitgelieferten "
+                          "Wortliste weiter; neue Wörter, Einstellungen und Rekorde werden "
+                          "nicht gespeichert.")
+        .arg(QDir::toNativeSeparators(dir));
+}
+
+// Copies a shipped file into the player's folder unless the player has one already. The
+// copy is the player's to change, whatever the permissions of the shipped file.
+bool provide(const QString& from, const QString& to) {
+    if (QFileInfo::exists(to) || !QFileInfo::exists(from))
+        return true;
+    if (!QFile::copy(from, to))
+        return false;
+    return QFile::setPermissions(to, QFile::permissions(to) | QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
+
+bool canWriteFolder(const QString& dir) {
+    if (!QFileInfo(dir).isDir())
+        return false;
+    QTemporaryFile probe(withSeparator(dir) + QStringLiteral(".mirelo-XXXXXX"));
+    return probe.open();
+}
+
+DataFolder chooseDataFolder(const QString& exeDir, const QString& playerDir) {
+    const QString shipped = withSeparator(exeDir);
+    if (canWriteFolder(shipped))
+        return {shipped, {}};
+    if (playerDir.isEmpty())
+        return {shipped, cannotUse(QStringLiteral("~/.local/share/Mirelo"))};
+
+    const QString own = withSeparator(QDir::cleanPath(playerDir));
+    if (!QDir().mkpath(own) || !canWriteFolder(own))
+        return {shipped, cannotUse(own)};
+    for (const QLatin1String name :
+         {QLatin1String(kWordFileName), QLatin1String(kSettingsFileName)})
+        if (!provide(shipped + name, own + name))
+            return {shipped, cannotUse(own)};
+    return {own, {}};
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Where the game keeps its word list, options and high scores.
+//
+// A copy of the game in a folder its player can write keeps them beside the executable.
+// An installed copy (under /usr) cannot: there every player gets a folder of their own,
+// filled at the first start with the word list and options that came with the game, never
+// over files already there. If that folder cannot be made, the game plays on with the
+// files beside the executable and problem says why, in the player's language.
+struct DataFolder {
+    QString dir;     // with its trailing separator
+    QString problem; // empty when dir is where the player's changes are kept
+};
+
+// exeDir and playerDir with or without their trailing separator; playerDir may be empty
+// when the system names no folder for the player's data.
+DataFolder chooseDataFolder(const QString& exeDir, const QString& playerDir);
+
+// True when a file can be made in dir: tried for real, since permissions alone do not
+// tell (a read-only mount, or root).
+bool canWriteFolder(const QString& dir);

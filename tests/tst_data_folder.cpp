@@ -1,0 +1,200 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+#include <memory>
+#include <unistd.h>
+
+#include "DataFolder.h"
+#include "Fixtures.h"
+#include "TForm1.h"
+
+namespace {
+
+// Folder permissions do not hold for root: while one of these lives, a test run as root
+// acts as an ordinary player (nobody), as the game does on a player's desktop.
+class AsPlayer {
+  public:
+    AsPlayer() : wasRoot_(geteuid() == 0) {
+        if (wasRoot_ && seteuid(65534) != 0)
+            qFatal("cannot act as an ordinary user");
+    }
+    ~AsPlayer() {
+        if (wasRoot_ && seteuid(0) != 0)
+            qFatal("cannot return to root");
+    }
+    AsPlayer(const AsPlayer&) = delete;
+    AsPlayer& operator=(const AsPlayer&) = delete;
+
+  private:
+    bool wasRoot_;
+};
+
+constexpr QFile::Permissions kOpen = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                     QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions kReadOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(file.setPermissions(permissions));
+}
+
+} // namespace
+
+class DataFolderTest : public QObject {
+    Q_OBJECT
+
+    // A folder like the one a package unpacks: the program's folder with the shipped word
+    // list and options (read-only files), and a home folder the player may or may not write.
+    std::unique_ptr<QTemporaryDir> root_;
+    QString exe_;
+    QString home_;
+    QString player_;
+
+  private slots:
+    void init() {
+        root_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(root_->isValid());
+        QVERIFY(QFile::setPermissions(root_->path(), kOpen));
+        exe_ = root_->path() + QStringLiteral("/usr/lib/mirelo/");
+        home_ = root_->path() + QStringLiteral("/home/");
+        player_ = home_ + QStringLiteral(".local/share/Mirelo/");
+        QVERIFY(QDir().mkpath(exe_));
+        QVERIFY(QDir().mkpath(home_));
+        for (QString dir = exe_; dir.startsWith(root_->path() + QLatin1Char('/'));
+             dir = QFileInfo(QDir::cleanPath(dir)).path())
+            QVERIFY(QFile::setPermissions(dir, kOpen));
+        QVERIFY(QFile::setPermissions(home_, kOpen));
+        writeFile(exe_ + QStringLiteral("WordData.dat"), "shipped words", kReadOnlyFile);
+        writeFile(exe_ + QStringLiteral("Settings.dat"), "\x01\x00", kReadOnlyFile);
+        writeFile(exe_ + QStringLiteral("Song1.mid"), "MThd", kReadOnlyFile);
+    }
+    void cleanup() {
+        // Open every folder again so that the temporary folder can be removed.
+        QFile::setPermissions(exe_, kOpen);
+        QFile::setPermissions(home_, kOpen);
+        root_.reset();
+    }
+
+    void choosesFolder_data() {
+        QTest::addColumn<bool>("exeWritable");
+        QTest::addColumn<bool>("homeWritable");
+        QTest::addColumn<QByteArray>("ownWords");    // the player's before the start, or empty
+        QTest::addColumn<QByteArray>("ownSettings"); // the same
+        QTest::addColumn<QString>("expectedFolder"); // "exe" or "player"
+        QTest::addColumn<bool>("problem");
+        QTest::addColumn<QByteArray>("expectedWords");    // in the chosen folder afterwards
+        QTest::addColumn<QByteArray>("expectedSettings"); // the same
+
+        QTest::newRow("writable program folder stays the data folder")
+            << true << true << QByteArray() << QByteArray() << "exe" << false
+            << QByteArray("shipped words") << QByteArray("\x01\x00");
+        QTest::newRow("read-only program folder: the player's folder, filled")
+            << false << true << QByteArray() << QByteArray() << "player" << false
+            << QByteArray("shipped words") << QByteArray("\x01\x00");
+        QTest::newRow("the player's files are never overwritten")
+            << false << true << QByteArray("my own words") << QByteArray("\x02\x01") << "player"
+            << false << QByteArray("my own words") << QByteArray("\x02\x01");
+        QTest::newRow("only what is missing is copied")
+            << false << true << QByteArray("my own words") << QByteArray() << "player" << false
+            << QByteArray("my own words") << QByteArray("\x01\x00");
+        QTest::newRow("player's folder cannot be made: the shipped files")
+            << false << false << QByteArray() << QByteArray() << "exe" << true
+            << QByteArray("shipped words") << QByteArray("\x01\x00");
+    }
+    void choosesFolder() {
+        QFETCH(bool, exeWritable);
+        QFETCH(bool, homeWritable);
+        QFETCH(QByteArray, ownWords);
+        QFETCH(QByteArray, ownSettings);
+        QFETCH(QString, expectedFolder);
+        QFETCH(bool, problem);
+        QFETCH(QByteArray, expectedWords);
+        QFETCH(QByteArray, expectedSettings);
+
+        if (!ownWords.isEmpty() || !ownSettings.isEmpty()) {
+            QVERIFY(QDir().mkpath(player_));
+            QVERIFY(QFile::setPermissions(home_ + QStringLiteral(".local"), kOpen));
+            QVERIFY(QFile::setPermissions(home_ + QStringLiteral(".local/share"), kOpen));
+            QVERIFY(QFile::setPermissions(player_, kOpen));
+            if (!ownWords.isEmpty())
+                writeFile(player_ + QStringLiteral("WordData.dat"), ownWords, kOpen);
+            if (!ownSettings.isEmpty())
+                writeFile(player_ + QStringLiteral("Settings.dat"), ownSettings, kOpen);
+        }
+        if (!exeWritable)
+            QVERIFY(QFile::setPermissions(exe_, kReadOnly));
+        if (!homeWritable)
+            QVERIFY(QFile::setPermissions(home_, kReadOnly));
+        const QStringList exeBefore = QDir(exe_).entryList(QDir::Files | QDir::Hidden);
+
+        DataFolder chosen;
+        bool playerCanWriteWords = false;
+        {
+            AsPlayer player;
+            chosen = chooseDataFolder(exe_, player_);
+            QFile words(chosen.dir + QStringLiteral("WordData.dat"));
+            playerCanWriteWords = words.open(QIODevice::ReadWrite);
+        }
+
+        QCOMPARE(chosen.dir, expectedFolder == QLatin1String("exe") ? exe_ : player_);
+        QCOMPARE(!chosen.problem.isEmpty(), problem);
+        QCOMPARE(readAll(chosen.dir + QStringLiteral("WordData.dat")), expectedWords);
+        QCOMPARE(readAll(chosen.dir + QStringLiteral("Settings.dat")), expectedSettings);
+        // Nothing is left behind in the program's folder, and the records start empty.
+        QCOMPARE(QDir(exe_).entryList(QDir::Files | QDir::Hidden), exeBefore);
+        QVERIFY(!QFileInfo::exists(chosen.dir + QStringLiteral("Rekorde.dat")));
+        if (problem) {
+            QVERIFY(chosen.problem.contains(QDir::toNativeSeparators(player_)));
+            QVERIFY(chosen.problem.contains(QStringLiteral("nicht gespeichert")));
+            QVERIFY(!QFileInfo::exists(home_ + QStringLiteral(".local")));
+        } else {
+            // The words are the player's to change, also when the shipped file is read-only.
+            QVERIFY(playerCanWriteWords);
+        }
+        if (expectedFolder == QLatin1String("exe"))
+            QVERIFY(!QFileInfo::exists(player_));
+    }
+
+    void noFolderNamedForThePlayer() {
+        QVERIFY(QFile::setPermissions(exe_, kReadOnly));
+        DataFolder chosen;
+        {
+            AsPlayer player;
+            chosen = chooseDataFolder(exe_, QString());
+        }
+        QCOMPARE(chosen.dir, exe_);
+        QVERIFY(!chosen.problem.isEmpty());
+    }
+
+    // The main window reads its data from the data folder and its music from beside the
+    // program.
+    void mainWindowUsesBothFolders() {
+        TempExeDir data;
+        data.write(QStringLiteral("Settings.dat"), QByteArray("\x02\x01", 2));
+        RecordingCues cues;
+        RecordingMusic music;
+        ScriptedDialogs dialogs;
+        RandomSource random(1);
+        TForm1 form({cues, music, dialogs, random, exe_, data.path()});
+        QCOMPARE(music.calls.value(0),
+                 QStringLiteral("open ") + exe_ + QStringLiteral("Song1.mid"));
+        QCOMPARE(form.State().ExeDir, data.path());
+        QCOMPARE(int(form.State().GameSettings.HelpMode), 2);
+        QCOMPARE(int(form.State().GameSettings.LetterOrder), 1);
+    }
+};
+
+QTEST_MAIN(DataFolderTest)
+#include "tst_data_folder.moc"
