@@ -5,8 +5,10 @@
 #include <memory>
 #include <unistd.h>
 
+#include "DataFile.h"
 #include "DataFolder.h"
 #include "Fixtures.h"
+#include "RandomSource.h"
 #include "TForm1.h"
 
 namespace {
@@ -76,9 +78,10 @@ class DataFolderTest : public QObject {
              dir = QFileInfo(QDir::cleanPath(dir)).path())
             QVERIFY(QFile::setPermissions(dir, kOpen));
         QVERIFY(QFile::setPermissions(home_, kOpen));
-        writeFile(exe_ + QStringLiteral("WordData.dat"), "shipped words", kReadOnlyFile);
-        writeFile(exe_ + QStringLiteral("Settings.dat"), "\x01\x00", kReadOnlyFile);
-        writeFile(exe_ + QStringLiteral("Song1.mid"), "MThd", kReadOnlyFile);
+        for (const auto& [name, bytes] :
+             {std::pair{"WordData.dat", "shipped words"}, std::pair{"Settings.dat", "\x01\x00"},
+              std::pair{"Song1.mid", "MThd"}})
+            writeFile(exe_ + QLatin1String(name), bytes, kOpen);
     }
     void cleanup() {
         // Open every folder again so that the temporary folder can be removed.
@@ -133,19 +136,19 @@ class DataFolderTest : public QObject {
             if (!ownSettings.isEmpty())
                 writeFile(player_ + QStringLiteral("Settings.dat"), ownSettings, kOpen);
         }
-        if (!exeWritable)
+        if (!exeWritable) { // as a package unpacks it: nothing in it can be written
+            for (const QString& name : QDir(exe_).entryList(QDir::Files))
+                QVERIFY(QFile::setPermissions(exe_ + name, kReadOnlyFile));
             QVERIFY(QFile::setPermissions(exe_, kReadOnly));
+        }
         if (!homeWritable)
             QVERIFY(QFile::setPermissions(home_, kReadOnly));
         const QStringList exeBefore = QDir(exe_).entryList(QDir::Files | QDir::Hidden);
 
         DataFolder chosen;
-        bool playerCanWriteWords = false;
         {
             AsPlayer player;
             chosen = chooseDataFolder(exe_, player_);
-            QFile words(chosen.dir + QStringLiteral("WordData.dat"));
-            playerCanWriteWords = words.open(QIODevice::ReadWrite);
         }
 
         QCOMPARE(chosen.dir, expectedFolder == QLatin1String("exe") ? exe_ : player_);
@@ -159,12 +162,23 @@ class DataFolderTest : public QObject {
             QVERIFY(chosen.problem.contains(QDir::toNativeSeparators(player_)));
             QVERIFY(chosen.problem.contains(QStringLiteral("nicht gespeichert")));
             QVERIFY(!QFileInfo::exists(home_ + QStringLiteral(".local")));
-        } else {
-            // The words are the player's to change, also when the shipped file is read-only.
-            QVERIFY(playerCanWriteWords);
         }
         if (expectedFolder == QLatin1String("exe"))
             QVERIFY(!QFileInfo::exists(player_));
+
+        // The game can save the player's words and options there, also when the shipped
+        // files were read-only; with the shipped files only, nothing can be saved. (The
+        // game's save refuses a file without write permission, which root's test of the
+        // permission would not notice.)
+        if (!problem)
+            for (const QString name :
+                 {QStringLiteral("WordData.dat"), QStringLiteral("Settings.dat")})
+                QVERIFY2(QFile::permissions(chosen.dir + name) & QFile::WriteOwner,
+                         qPrintable(name));
+        AsPlayer player;
+        QCOMPARE(writeFileImage(chosen.dir + QStringLiteral("WordData.dat"), "new", 3), !problem);
+        QCOMPARE(writeFileImage(chosen.dir + QStringLiteral("Settings.dat"), "\x02\x01", 2),
+                 !problem);
     }
 
     void noFolderNamedForThePlayer() {
