@@ -1,17 +1,22 @@
 # Install rules: cmake --install <build> --prefix <dir>
 #
-#   <prefix>/lib/mirelo/mirelo           the program, with its data files beside it, where
-#   <prefix>/lib/mirelo/WordData.dat     it reads and writes them (the folder of the
-#   <prefix>/lib/mirelo/Settings.dat     executable); Rekorde.dat appears there at the first
-#   <prefix>/lib/mirelo/Song1.mid        record
+#   <prefix>/lib/mirelo/mirelo           the program, with the word list and options it
+#   <prefix>/lib/mirelo/WordData.dat     ships with and its music beside it
+#   <prefix>/lib/mirelo/Settings.dat
+#   <prefix>/lib/mirelo/Song1.mid
 #   <prefix>/bin/mirelo                  the launcher that starts it
 #   <prefix>/share/applications/         the desktop entry
 #   <prefix>/share/icons/hicolor/        the icon, 32x32, 128x128, 256x256 and scalable
 #   <prefix>/share/metainfo/             the AppStream description
+#   <prefix>/share/doc/mirelo/           copyright and changelog (cmake/Package.cmake)
 #
-# The word list and the options belong to the player once installed: installing again (an
-# update) copies them only where none are there yet, as the build does, so that it never
-# throws away words a player has added. Everything else is replaced.
+# Where the player can write <prefix>/lib/mirelo/ (a prefix of their own, ~/.local), the
+# game keeps the word list, the options and the high scores there; Rekorde.dat appears at
+# the first record. Otherwise (/usr) every player gets their own copy in
+# ~/.local/share/Mirelo/ at the first start. The word list and the options belong to the
+# player once installed: installing again (an update) copies them only where none are
+# there yet, as the build does, so that it never throws away words a player has added.
+# Everything else is replaced.
 
 set(mirelo_app_id io.github.mirelo.Mirelo)
 set(mirelo_install_dir lib/mirelo)

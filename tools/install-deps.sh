@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   clang libclang-rt-14-dev
   appstream desktop-file-utils
+  dpkg-dev lintian
   python3
 )
 

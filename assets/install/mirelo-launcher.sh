@@ -1,6 +1,5 @@
 #!/bin/sh
-# Starts Mirelo from the folder it is installed in: the program keeps its word list,
-# options and high scores beside its executable, so it must run from there and not from
-# a copy or a link elsewhere.
+# Starts Mirelo from the folder it is installed in, where its music and the word list and
+# options it ships with lie beside it; a copy or a link elsewhere would not find them.
 here=$(dirname "$(readlink -f "$0")")
 exec "$here/../lib/mirelo/mirelo" "$@"

@@ -1,0 +1,73 @@
+# The Debian package: after the build, `cpack -G DEB` in the build folder makes
+# mirelo_<version>_<arch>.deb from the install rules with the prefix /usr.
+#
+# Installed under /usr the program's folder cannot be written by a player, so the game
+# keeps every player's words, options and records in their own ~/.local/share/Mirelo/,
+# filled from the shipped files at the first start.
+
+set(MIRELO_PACKAGE_MAINTAINER "Mirelo-Team <mirelo@example.org>"
+    CACHE STRING "The Maintainer field of the Debian package")
+
+# The Debian changelog, compressed as Debian wants it (no name or time in the gzip header).
+set(mirelo_doc_dir ${CMAKE_BINARY_DIR}/package-doc)
+file(MAKE_DIRECTORY ${mirelo_doc_dir})
+execute_process(
+  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/assets/install/changelog
+  OUTPUT_FILE ${mirelo_doc_dir}/changelog.gz
+  RESULT_VARIABLE gzip_result)
+if(NOT gzip_result EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress assets/install/changelog")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/assets/install/changelog)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/install/copyright ${mirelo_doc_dir}/changelog.gz
+        DESTINATION share/doc/mirelo)
+
+# The manual page, compressed likewise.
+execute_process(
+  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/assets/install/mirelo.6
+  OUTPUT_FILE ${mirelo_doc_dir}/mirelo.6.gz
+  RESULT_VARIABLE gzip_result)
+if(NOT gzip_result EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress assets/install/mirelo.6")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/assets/install/mirelo.6)
+install(FILES ${mirelo_doc_dir}/mirelo.6.gz DESTINATION share/man/man6)
+
+# Debian keeps games in /usr/games: installed there, the launcher gets a link in it too.
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(link \"\$ENV{DESTDIR}/usr/games/mirelo\")
+    message(STATUS \"Installing: \${link}\")
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}/usr/games\")
+    file(CREATE_LINK ../bin/mirelo \"\${link}\" SYMBOLIC)
+  endif()
+")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mirelo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "${MIRELO_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MIRELO_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries come from dpkg-shlibdeps; the music needs the soundfont, the windows the
+# Qt platform plugins and the fonts they are drawn with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation, fonts-dejavu-core")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German word game: put scrambled letters in order")
+# The long description; CPack puts the summary above it and indents it as Debian wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Mirelo lays a hidden German word of one to ten letters out as scrambled
+letter tiles. Carry the tiles into the answer row with the mouse; a right
+word scores the seconds left on the countdown. Ten rounds make a game.
+
+Hints and single letters can be bought with points, the ten best scores
+go into a high-score table, and a word editor adds words of your own.
+Each player's words, options and records are kept in their own folder.")
+include(CPack)

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks it as a player's machine would meet it:
+# the control fields and the contents (dpkg-deb), lintian's verdict, and the unpacked game
+# run from a read-only /usr under Xvfb by an ordinary user with a fresh home folder. The
+# words a player adds and the options they change must land in ~/.local/share/Mirelo/ and
+# still be there after a restart; a home folder that cannot be written gets one error box
+# and the game plays on.
+#
+# Usage: tests/script_package.sh <build folder>   (after the mirelo, default_data and
+# mirelo-words targets are built). Screenshots of a failing run: <build>/package-shots/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
+id=io.github.mirelo.Mirelo
+shots="$build/package-shots"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian Xvfb xdotool import python3; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-deps.sh)"
+done
+for needed in "$build/mirelo" "$build/mirelo-words" "$build/default-data/WordData.dat"; do
+    [ -e "$needed" ] || fail "$needed is not built (build mirelo, mirelo-words and default_data)"
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    chmod -R u+w "$work" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+rm -rf "$shots"
+
+# --- the package --------------------------------------------------------------------------
+(cd "$build" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    fail "cpack -G DEB failed"
+}
+arch=$(dpkg --print-architecture)
+shopt -s nullglob
+debs=("$work/out"/mirelo_1.0*_"$arch".deb)
+shopt -u nullglob
+[ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages named mirelo_1.0*_$arch.deb: $(ls "$work/out")"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+dpkg-deb -f "$deb"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = mirelo ] || fail "Package is '$(field Package)'"
+case "$(field Version)" in 1.0*) ;; *) fail "Version is '$(field Version)'" ;; esac
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer '$(field Maintainer)' is no name <address>"
+description=$(field Description)
+[ "$(printf '%s\n' "$description" | wc -l)" -ge 3 ] || fail "the Description has no long text"
+# Depends: the shared libraries as dpkg-shlibdeps found them, and what the game needs
+# besides at run time.
+depends=$(field Depends)
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-mixer-2.0-0 \
+    libfluidsynth3 libmpg123-0 qt6-qpa-plugins timgm6mb-soundfont fonts-liberation fonts-dejavu-core; do
+    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//' | grep -q "^$needed\b" ||
+        fail "Depends lacks $needed: $depends"
+done
+printf '%s\n' "$depends" | grep -q '(>= ' || fail "Depends has no library versions: $depends"
+
+# Contents: owned by root, the program and its shipped data under /usr, no high scores.
+dpkg-deb -c "$deb" >"$work/contents"
+awk '{ print $2 }' "$work/contents" | grep -qv '^root/root$' && fail "files not owned by root/root"
+awk '{ print $6 }' "$work/contents" >"$work/paths"
+for path in ./usr/bin/mirelo ./usr/lib/mirelo/mirelo ./usr/lib/mirelo/WordData.dat \
+    ./usr/lib/mirelo/Settings.dat ./usr/lib/mirelo/Song1.mid \
+    "./usr/share/applications/$id.desktop" "./usr/share/icons/hicolor/32x32/apps/$id.png" \
+    "./usr/share/icons/hicolor/128x128/apps/$id.png" "./usr/share/metainfo/$id.metainfo.xml" \
+    ./usr/share/doc/mirelo/copyright ./usr/share/doc/mirelo/changelog.gz ./usr/games/mirelo \
+    ./usr/share/man/man6/mirelo.6.gz; do
+    grep -qx -- "$path" "$work/paths" || fail "the package lacks $path"
+done
+grep -q 'Rekorde.dat' "$work/paths" && fail "the package ships a high-score table"
+outside=$(grep -v -e '^\./$' -e '^\./usr/' "$work/paths" || true)
+[ -z "$outside" ] || fail "the package puts files outside /usr: $outside"
+
+# lintian: no errors (warnings are shown).
+lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 || {
+    cat "$work/lintian.log" >&2
+    fail "lintian reports errors"
+}
+cat "$work/lintian.log"
+
+# --- the unpacked game, run by a player -----------------------------------------------------
+tree="$work/root"
+dpkg-deb -x "$deb" "$tree"
+cmp -s "$tree/usr/lib/mirelo/WordData.dat" "$build/default-data/WordData.dat" ||
+    fail "the packaged word list is not the built one"
+grep -qx "Exec=/usr/bin/mirelo" "$tree/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry does not start /usr/bin/mirelo"
+# /usr/bin/mirelo in the unpacked tree must start the unpacked program, not one in /usr.
+chmod -R a-w "$tree"
+(cd "$tree" && find . -printf '%p %s %m\n' | sort) >"$work/tree-before"
+
+# The player: an ordinary user. Run as root, the program would be allowed to write the
+# read-only folder, so it runs as nobody then.
+chmod 755 "$work"
+as_player=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+    player_owner=65534:65534
+else
+    player_owner=$(id -u):$(id -g)
+fi
+home="$work/home"
+mkdir "$home"
+chown "$player_owner" "$home"
+locked_home="$work/locked-home"
+mkdir "$locked_home"
+chmod 555 "$locked_home"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+display=$(tr -d '[:space:]' <"$work/display")
+[ -n "$display" ] || {
+    cat "$work/xvfb.log" >&2
+    fail "Xvfb did not start"
+}
+export DISPLAY=":$display"
+export MIRELO_PACKAGE_LOG="$work/program.log"
+
+status=0
+for case in fresh locked; do
+    case_home=$home
+    [ "$case" = locked ] && case_home=$locked_home
+    PYTHONDONTWRITEBYTECODE=1 python3 "$root/tests/real_window/package.py" \
+        "$case_home/.local/share/Mirelo" "$build/mirelo-words" "$work/shots" "$case_home" "$case" \
+        -- "${as_player[@]}" "$tree/usr/bin/mirelo" || status=$?
+    [ "$status" -eq 0 ] || break
+done
+if [ "$status" -ne 0 ]; then
+    echo "--- program output ---"
+    cat "$work/program.log" 2>/dev/null || true
+    mkdir -p "$shots"
+    cp "$work/shots"/*.png "$shots/" 2>/dev/null || true
+    fail "the unpacked game did not keep the player's data (screenshots: $shots)"
+fi
+
+# What the player made is theirs alone: the installed files are as they were, the locked
+# home is still empty.
+(cd "$tree" && find . -printf '%p %s %m\n' | sort) >"$work/tree-after"
+diff "$work/tree-before" "$work/tree-after" || fail "running the game changed the installed files"
+[ -z "$(ls -A "$locked_home")" ] || fail "something was written into the locked home folder"
+ls -l "$home/.local/share/Mirelo"
+echo "package $(basename "$deb"): control fields, contents, lintian, player's data: all good"
