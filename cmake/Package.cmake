@@ -8,31 +8,23 @@
 set(MIRELO_PACKAGE_MAINTAINER "Mirelo-Team <mirelo@example.org>"
     CACHE STRING "The Maintainer field of the Debian package")
 
-# The Debian changelog, compressed as Debian wants it (no name or time in the gzip header).
+# The Debian changelog and the manual page, compressed as Debian wants them (no name or
+# time in the gzip header).
 set(mirelo_doc_dir ${CMAKE_BINARY_DIR}/package-doc)
 file(MAKE_DIRECTORY ${mirelo_doc_dir})
-execute_process(
-  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/assets/install/changelog
-  OUTPUT_FILE ${mirelo_doc_dir}/changelog.gz
-  RESULT_VARIABLE gzip_result)
-if(NOT gzip_result EQUAL 0)
-  message(FATAL_ERROR "gzip could not compress assets/install/changelog")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${CMAKE_SOURCE_DIR}/assets/install/changelog)
+foreach(name changelog mirelo.6)
+  execute_process(
+    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/assets/install/${name}
+    OUTPUT_FILE ${mirelo_doc_dir}/${name}.gz
+    RESULT_VARIABLE gzip_result)
+  if(NOT gzip_result EQUAL 0)
+    message(FATAL_ERROR "gzip could not compress assets/install/${name}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${CMAKE_SOURCE_DIR}/assets/install/${name})
+endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/assets/install/copyright ${mirelo_doc_dir}/changelog.gz
         DESTINATION share/doc/mirelo)
-
-# The manual page, compressed likewise.
-execute_process(
-  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/assets/install/mirelo.6
-  OUTPUT_FILE ${mirelo_doc_dir}/mirelo.6.gz
-  RESULT_VARIABLE gzip_result)
-if(NOT gzip_result EQUAL 0)
-  message(FATAL_ERROR "gzip could not compress assets/install/mirelo.6")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${CMAKE_SOURCE_DIR}/assets/install/mirelo.6)
 install(FILES ${mirelo_doc_dir}/mirelo.6.gz DESTINATION share/man/man6)
 
 # Debian keeps games in /usr/games: installed there, the launcher gets a link in it too.

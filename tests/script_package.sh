@@ -4,7 +4,8 @@
 # run from a read-only /usr under Xvfb by an ordinary user with a fresh home folder. The
 # words a player adds and the options they change must land in ~/.local/share/Mirelo/ and
 # still be there after a restart; a home folder that cannot be written gets one error box
-# and the game plays on.
+# and the game plays on; a player who brought their own files plays to a record, which the
+# restarted game shows.
 #
 # Usage: tests/script_package.sh <build folder>   (after the mirelo, default_data and
 # mirelo-words targets are built). Screenshots of a failing run: <build>/package-shots/.
@@ -101,7 +102,8 @@ cmp -s "$tree/usr/lib/mirelo/WordData.dat" "$build/default-data/WordData.dat" ||
     fail "the packaged word list is not the built one"
 grep -qx "Exec=/usr/bin/mirelo" "$tree/usr/share/applications/$id.desktop" ||
     fail "the desktop entry does not start /usr/bin/mirelo"
-# /usr/bin/mirelo in the unpacked tree must start the unpacked program, not one in /usr.
+# The launcher finds the program beside itself, so the unpacked usr/bin/mirelo starts the
+# unpacked program. Made read-only, the tree is what /usr is for a player.
 chmod -R a-w "$tree"
 (cd "$tree" && find . -printf '%p %s %m\n' | sort) >"$work/tree-before"
 
@@ -118,6 +120,28 @@ fi
 home="$work/home"
 mkdir "$home"
 chown "$player_owner" "$home"
+# A player who brought their files along: ten words of the lengths 1 to 10, tiles sorted
+# (Settings.dat 01 01), so that a whole game can be played to a record (see play.py).
+record_home="$work/record-home"
+record_data="$record_home/.local/share/Mirelo"
+mkdir -p "$record_data"
+cat >"$work/words.tsv" <<'WORDS'
+A	erster Buchstabe
+Öl	Schmierstoff
+Uhr	zeigt die Zeit
+Haus	Dach und Wände
+Äpfel	Obst vom Baum
+Garten	Beete und Rasen
+Fenster	Glas in der Wand
+Flugzeug	fliegt am Himmel
+Kartoffel	Knolle im Acker
+Blumentopf	Gefäß für Blumen
+Zebra	gestreiftes Tier
+WORDS
+head -n 10 "$work/words.tsv" >"$work/game-words.tsv"
+"$build/mirelo-words" import "$work/game-words.tsv" "$record_data/WordData.dat" >/dev/null
+printf '\001\001' >"$record_data/Settings.dat"
+chown -R "$player_owner" "$record_home"
 locked_home="$work/locked-home"
 mkdir "$locked_home"
 chmod 555 "$locked_home"
@@ -138,12 +162,16 @@ export DISPLAY=":$display"
 export MIRELO_PACKAGE_LOG="$work/program.log"
 
 status=0
-for case in fresh locked; do
-    case_home=$home
-    [ "$case" = locked ] && case_home=$locked_home
+for case in fresh record locked; do
+    options=()
+    case $case in
+    fresh) case_home=$home ;;
+    record) case_home=$record_home options=(--words "$work/words.tsv") ;;
+    locked) case_home=$locked_home ;;
+    esac
     PYTHONDONTWRITEBYTECODE=1 python3 "$root/tests/real_window/package.py" \
         "$case_home/.local/share/Mirelo" "$build/mirelo-words" "$work/shots" "$case_home" "$case" \
-        -- "${as_player[@]}" "$tree/usr/bin/mirelo" || status=$?
+        "${options[@]}" -- "${as_player[@]}" "$tree/usr/bin/mirelo" || status=$?
     [ "$status" -eq 0 ] || break
 done
 if [ "$status" -ne 0 ]; then
@@ -159,5 +187,5 @@ fi
 (cd "$tree" && find . -printf '%p %s %m\n' | sort) >"$work/tree-after"
 diff "$work/tree-before" "$work/tree-after" || fail "running the game changed the installed files"
 [ -z "$(ls -A "$locked_home")" ] || fail "something was written into the locked home folder"
-ls -l "$home/.local/share/Mirelo"
+ls -l "$home/.local/share/Mirelo" "$record_data"
 echo "package $(basename "$deb"): control fields, contents, lintian, player's data: all good"

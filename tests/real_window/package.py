@@ -2,12 +2,17 @@
 to the program's folder, with xdotool, and checks where the player's data end up.
 
 Usage: python3 package.py <data folder> <mirelo-words> <folder for screenshots> <home>
-                          <fresh|locked> -- <command that starts the game>
+                          <fresh|record|locked> [--words <TSV>] -- <command that starts it>
 
 fresh:  HOME is a new, empty folder. A first run adds a word in the word editor and changes
         an option; a second run adds another word. Both words and the option must be in the
         player's data folder afterwards, which shows that the second run read the first
         run's files there and not the shipped ones.
+record: the player's folder already holds a word list of ten words (lengths 1 to 10, made
+        by the test, as a player who brought their files from another machine has it) and
+        the options 01 01. A whole game is played to a new record; the restarted game
+        shows it in the high-score window, and the player's word list is still theirs.
+        Needs --words <TSV> with those words (see play.py).
 locked: HOME cannot be written. The game must say so in one error box, then play on.
 """
 
@@ -22,20 +27,22 @@ from screen import Failure, Screen, click, find_window, key, type_text, wait_for
 
 
 class PackagePlayer(Player):
-    def __init__(self, data_dir, words_tool, home, command):
-        # Player's own start-up expects a word list of its own; only its helpers are used.
+    def __init__(self, data_dir, words_tool, home, command, words_tsv=None):
+        if words_tsv:  # a whole game: Player's own word list and steps
+            super().__init__(data_dir, words_tsv, words_tool)
+        else:  # only the word editor: Player's helpers
+            self.words_tool = words_tool
+            self.screen = Screen(keep=16)
+            self.process = None
+            self.origin = (0, 0)
         self.app_dir = data_dir  # where file_bytes and exported_words look
-        self.words_tool = words_tool
         self.home = home
         self.command = command
-        self.screen = Screen(keep=16)
-        self.process = None
-        self.origin = (0, 0)
 
     def launch(self):
         env = {key: value for key, value in os.environ.items() if not key.startswith("XDG_")}
         env.update(HOME=self.home, SDL_AUDIODRIVER="dummy", QT_QPA_PLATFORM="xcb",
-                   LC_ALL="C.UTF-8", LANG="C.UTF-8")
+                   LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
         self.log_file = open(os.environ["MIRELO_PACKAGE_LOG"], "a")
         self.process = subprocess.Popen(self.command, cwd="/", env=env,
                                         stdout=self.log_file, stderr=subprocess.STDOUT)
@@ -109,6 +116,26 @@ def fresh(player):
     log("second run: both words and the option kept in the player's folder")
 
 
+def record(player):
+    own_words = player.exported_words()
+    player.launch()
+    player.wait_main()
+    player.welcome()
+    player.play_game()
+    player.new_record()
+    player.end()
+    if player.exported_words() != own_words:
+        raise Failure("the game changed the word list the player brought along")
+    log("first run: a record in the player's Rekorde.dat, their word list kept")
+
+    player.launch()
+    player.wait_main()
+    player.high_scores()
+    player.end()
+    player.check_scores(player.file_bytes("Rekorde.dat"))
+    log("second run: the high-score window shows the player's record")
+
+
 def locked(player):
     player.launch()
     box = wait_for("one error box \"Fehler\"", lambda: find_window(name="Fehler"), 20)
@@ -125,10 +152,12 @@ def locked(player):
 
 def main():
     data_dir, words_tool, shots, home, case = sys.argv[1:6]
+    options = sys.argv[6:sys.argv.index("--")]
+    words_tsv = options[options.index("--words") + 1] if "--words" in options else None
     command = sys.argv[sys.argv.index("--") + 1:]
-    player = PackagePlayer(data_dir, words_tool, home, command)
+    player = PackagePlayer(data_dir, words_tool, home, command, words_tsv)
     try:
-        {"fresh": fresh, "locked": locked}[case](player)
+        {"fresh": fresh, "record": record, "locked": locked}[case](player)
     except Failure as failure:
         try:
             player.shot("failure")
