@@ -35,7 +35,8 @@ struct Program::Parts {
 Program::Program(const QString& exeDir) {
     const DataFolder data =
         chooseDataFolder(exeDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    parts_ = std::make_unique<Parts>(exeDir, data.dir);
+    // Beside the program, the main window takes the folder as it always has.
+    parts_ = std::make_unique<Parts>(exeDir, data.besideProgram ? QString() : data.dir);
     if (!data.problem.isEmpty())
         parts_->dialogs.error(data.problem);
 }

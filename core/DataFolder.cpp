@@ -44,16 +44,16 @@ bool canWriteFolder(const QString& dir) {
 DataFolder chooseDataFolder(const QString& exeDir, const QString& playerDir) {
     const QString shipped = withSeparator(exeDir);
     if (canWriteFolder(shipped))
-        return {shipped, {}};
+        return {shipped, true, {}};
     if (playerDir.isEmpty())
-        return {shipped, cannotUse(QStringLiteral("~/.local/share/Mirelo"))};
+        return {shipped, true, cannotUse(QStringLiteral("~/.local/share/Mirelo"))};
 
     const QString own = withSeparator(QDir::cleanPath(playerDir));
     if (!QDir().mkpath(own) || !canWriteFolder(own))
-        return {shipped, cannotUse(own)};
+        return {shipped, true, cannotUse(own)};
     for (const QLatin1String name :
          {QLatin1String(kWordFileName), QLatin1String(kSettingsFileName)})
         if (!provide(shipped + name, own + name))
-            return {shipped, cannotUse(own)};
-    return {own, {}};
+            return {shipped, true, cannotUse(own)};
+    return {own, false, {}};
 }

@@ -10,8 +10,9 @@
 // over files already there. If that folder cannot be made, the game plays on with the
 // files beside the executable and problem says why, in the player's language.
 struct DataFolder {
-    QString dir;     // with its trailing separator
-    QString problem; // empty when dir is where the player's changes are kept
+    QString dir;               // with its trailing separator
+    bool besideProgram = true; // dir is the program's own folder
+    QString problem;           // empty when dir is where the player's changes are kept
 };
 
 // exeDir and playerDir with or without their trailing separator; playerDir may be empty

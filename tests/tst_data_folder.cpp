@@ -152,6 +152,7 @@ class DataFolderTest : public QObject {
         }
 
         QCOMPARE(chosen.dir, expectedFolder == QLatin1String("exe") ? exe_ : player_);
+        QCOMPARE(chosen.besideProgram, expectedFolder == QLatin1String("exe"));
         QCOMPARE(!chosen.problem.isEmpty(), problem);
         QCOMPARE(readAll(chosen.dir + QStringLiteral("WordData.dat")), expectedWords);
         QCOMPARE(readAll(chosen.dir + QStringLiteral("Settings.dat")), expectedSettings);
