@@ -8,7 +8,9 @@
 #   <prefix>/share/applications/         the desktop entry
 #   <prefix>/share/icons/hicolor/        the icon, 32x32, 128x128, 256x256 and scalable
 #   <prefix>/share/metainfo/             the AppStream description
-#   <prefix>/share/doc/mirelo/           copyright and changelog (cmake/Package.cmake)
+#   <prefix>/share/doc/mirelo/           copyright and changelog, and    (cmake/Package.cmake)
+#   <prefix>/share/man/man6/             the manual page
+#   /usr/games/mirelo                    a link to the launcher, for the prefix /usr only
 #
 # Where the player can write <prefix>/lib/mirelo/ (a prefix of their own, ~/.local), the
 # game keeps the word list, the options and the high scores there; Rekorde.dat appears at

@@ -79,7 +79,8 @@ awk '{ print $6 }' "$work/contents" >"$work/paths"
 for path in ./usr/bin/mirelo ./usr/lib/mirelo/mirelo ./usr/lib/mirelo/WordData.dat \
     ./usr/lib/mirelo/Settings.dat ./usr/lib/mirelo/Song1.mid \
     "./usr/share/applications/$id.desktop" "./usr/share/icons/hicolor/32x32/apps/$id.png" \
-    "./usr/share/icons/hicolor/128x128/apps/$id.png" "./usr/share/metainfo/$id.metainfo.xml" \
+    "./usr/share/icons/hicolor/128x128/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png" \
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml" \
     ./usr/share/doc/mirelo/copyright ./usr/share/doc/mirelo/changelog.gz ./usr/games/mirelo \
     ./usr/share/man/man6/mirelo.6.gz; do
     grep -qx -- "$path" "$work/paths" || fail "the package lacks $path"
