@@ -20,7 +20,7 @@ fail() {
     exit 1
 }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian Xvfb xdotool import python3; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian apt-get Xvfb xdotool import python3; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-deps.sh)"
 done
 for needed in "$build/mirelo" "$build/mirelo-words" "$build/default-data/WordData.dat"; do
@@ -95,6 +95,16 @@ lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 || {
     fail "lintian reports errors"
 }
 cat "$work/lintian.log"
+
+# apt can install it here: every dependency is known and satisfiable (a simulation only).
+apt-get install -s "$deb" >"$work/apt.log" 2>&1 || {
+    cat "$work/apt.log" >&2
+    fail "apt-get cannot install $deb"
+}
+grep -q '^Inst mirelo ' "$work/apt.log" || {
+    cat "$work/apt.log" >&2
+    fail "apt-get would not install mirelo"
+}
 
 # --- the unpacked game, run by a player -----------------------------------------------------
 tree="$work/root"
