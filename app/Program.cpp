@@ -4,7 +4,6 @@
 #include <QTime>
 
 #include "DataFolder.h"
-
 #include "MessageBoxes.h"
 #include "RandomSource.h"
 #include "SoundOutput.h"
