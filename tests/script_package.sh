@@ -186,6 +186,7 @@ for case in fresh record locked; do
     [ "$status" -eq 0 ] || break
 done
 if [ "$status" -ne 0 ]; then
+    kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb on $DISPLAY ended during the run (ended from outside?)"
     echo "--- program output ---"
     cat "$work/program.log" 2>/dev/null || true
     mkdir -p "$shots"
