@@ -138,6 +138,11 @@ void TForm1::createDesignedControls() {
     Button1->setAttribute(Qt::WA_NoMousePropagation);
     Button1->setMouseTracking(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // Typed letters reach the window's keyboard play wherever the focus is: a dead key or
+    // compose sequence arrives composed, through the platform's input method.
+    Button1->setAttribute(Qt::WA_InputMethodEnabled);
+    Button1->installEventFilter(this);
+    setAttribute(Qt::WA_InputMethodEnabled);
 
     Panel1 = makeDisplayPanel(this, {400, 336, 121, 33}, Bevel::Raised, Bevel::Lowered, kButtonFace,
                               pixelFont(kArial, 16, true), kBlue);

@@ -90,6 +90,12 @@ class TForm1 : public QWidget {
     void Bestenlisteanzeigen1Click();
     void Einstellungen1Click();
 
+    // Playing with the keyboard (KeyboardPlay.cpp): a typed letter, Backspace and Escape
+    // move tiles through the same steps as the mouse.
+    void TypeLetter(int letterIndex);
+    void TakeBackLastTile();
+    void SendCarriedTileHome();
+
     // Designed controls, bottom of the stack first
     TPicture* Background;
     TLabel* Label1;
@@ -139,6 +145,9 @@ class TForm1 : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createDesignedControls();
@@ -155,6 +164,8 @@ class TForm1 : public QWidget {
     int columnOfSlot(const QWidget* sender) const;
     void setScoreCaption();
     void abandonRound();
+    bool tileKeysWork() const;
+    void typeText(const QString& text);
 
     GameState state_;
     CuePlayer& cues_;
