@@ -1,11 +1,13 @@
 #include "Program.h"
 
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTime>
 
 #include "DataFolder.h"
 #include "MessageBoxes.h"
 #include "RandomSource.h"
+#include "SoundMuting.h"
 #include "SoundOutput.h"
 #include "TForm1.h"
 #include "TForm2.h"
@@ -17,7 +19,8 @@ struct Program::Parts {
         : form1({sound.cues(), sound.music(), dialogs, random, exeDir, dataDir}),
           form2(form1.State(), sound.cues(), &form1, todayAsShortDate),
           form3(form1.State(), sound.cues(), &form1),
-          form4(form1.State(), sound.cues(), dialogs, &form1) {
+          form4(form1.State(), sound.cues(), dialogs, &form1),
+          muting(form1, sound.soundSwitch(), preferencesFile()) {
         dialogs.setOwner(&form1);
         form1.setOtherWindows(&form2, &form3, &form4);
     }
@@ -29,6 +32,15 @@ struct Program::Parts {
     TForm2 form2;
     TForm3 form3;
     TForm4 form4;
+    SoundMuting muting;
+
+    // The player's own choices beyond the game's options (the sound switch), kept apart
+    // from the game's files.
+    static QString preferencesFile() {
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Mirelo"),
+                         QStringLiteral("Mirelo"))
+            .fileName();
+    }
 };
 
 Program::Program(const QString& exeDir) {

@@ -23,3 +23,11 @@ class MusicPlayer {
     virtual void Play() = 0;
     virtual void Pause() = 0;
 };
+
+// Switches all of the game's sound, music and cues, off and on. Nothing stops while it is
+// off: the music plays on unheard and a cue starts as usual, only nobody hears it.
+class SoundSwitch {
+  public:
+    virtual ~SoundSwitch() = default;
+    virtual void setMuted(bool muted) = 0;
+};

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -73,12 +74,28 @@ class ChannelCues : public CuePlayer {
     std::array<Mix_Chunk*, kLastCue + 1> chunks_{};
 };
 
+// Silences the finished mix while the sound is switched off. Everything is still mixed, so
+// the music's position and the cues run on exactly as if they were heard.
+class MixSwitch : public SoundSwitch {
+  public:
+    void setMuted(bool muted) override { muted_.store(muted); }
+
+    static void PostMix(void* self, Uint8* stream, int length) {
+        if (static_cast<MixSwitch*>(self)->muted_.load())
+            std::memset(stream, 0, std::size_t(length)); // silence in signed 16-bit samples
+    }
+
+  private:
+    std::atomic<bool> muted_{false};
+};
+
 } // namespace
 
 struct SoundOutput::Impl {
     bool audioStarted = false;
     bool deviceOpen = false;
     ChannelCues cues;
+    MixSwitch mixSwitch;
     std::unique_ptr<MidiMusic> music;
     std::unique_ptr<MidiFeed> feed; // renders the music outside the mixer's lock
 
@@ -105,10 +122,12 @@ struct SoundOutput::Impl {
         music = std::make_unique<MidiMusic>(rate, QString());
         feed = std::make_unique<MidiFeed>(*music, QString::fromLatin1(kSoundFontPath));
         Mix_HookMusic(&MidiFeed::MixerHook, feed.get());
+        Mix_SetPostMix(&MixSwitch::PostMix, &mixSwitch);
     }
 
     ~Impl() {
         if (deviceOpen) {
+            Mix_SetPostMix(nullptr, nullptr);
             Mix_HookMusic(nullptr, nullptr);
             Mix_HaltChannel(-1);
             Mix_CloseAudio(); // no more callbacks after this
@@ -128,6 +147,9 @@ CuePlayer& SoundOutput::cues() {
 }
 MusicPlayer& SoundOutput::music() {
     return *impl_->music;
+}
+SoundSwitch& SoundOutput::soundSwitch() {
+    return impl_->mixSwitch;
 }
 bool SoundOutput::hasDevice() const {
     return impl_->deviceOpen;

@@ -16,6 +16,7 @@ class SoundOutput {
 
     CuePlayer& cues();
     MusicPlayer& music();
+    SoundSwitch& soundSwitch();
     bool hasDevice() const;
 
   private:

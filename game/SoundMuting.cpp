@@ -1,0 +1,49 @@
+#include "SoundMuting.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QWidget>
+
+#include "SoundPlayers.h"
+
+namespace {
+const QString kMutedKey = QStringLiteral("Sound/Muted");
+}
+
+SoundMuting::SoundMuting(QWidget& mainWindow, SoundSwitch& sound, QString preferencesFile)
+    : mainWindow_(mainWindow), sound_(sound), preferencesFile_(std::move(preferencesFile)),
+      title_(mainWindow.windowTitle()) {
+    const QSettings preferences(preferencesFile_, QSettings::IniFormat);
+    apply(preferences.value(kMutedKey, false).toBool());
+    // Seen before any window's own handling, so the key works in every window and box.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+void SoundMuting::Toggle() {
+    apply(!muted_);
+    QSettings preferences(preferencesFile_, QSettings::IniFormat);
+    preferences.setValue(kMutedKey, muted_);
+    preferences.sync(); // a folder that cannot be written leaves the choice for this run only
+}
+
+void SoundMuting::apply(bool muted) {
+    muted_ = muted;
+    sound_.setMuted(muted);
+    mainWindow_.setWindowTitle(muted ? title_ + QStringLiteral(" (Ton aus)") : title_);
+}
+
+bool SoundMuting::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_M && held == Qt::ControlModifier) {
+            if (!key->isAutoRepeat())
+                Toggle();
+            key->accept();
+            return true; // the key is the switch's alone: no window types an "m"
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
