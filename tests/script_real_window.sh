@@ -63,6 +63,8 @@ EOF
 head -n 10 "$work/words.tsv" > "$work/game-words.tsv"
 "$words_tool" import "$work/game-words.tsv" "$app/WordData.dat"
 printf '\001\001' > "$app/Settings.dat"
+# A settings folder of its own: the player's real one (the sound switch) stays out of it.
+export XDG_CONFIG_HOME="$work/config"
 
 # A display of its own: Xvfb picks a free number and writes it out once it is ready.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -429,7 +429,8 @@ class Player:
         data = wait_for("Rekorde.dat", lambda: self.file_bytes("Rekorde.dat"))
         self.check_scores(data)
 
-    def check_scores(self, data):
+    def check_scores(self, data, most=330 - 22):
+        """Rank 1 must hold this run's entry; most is the highest score the run can make."""
         if len(data) != 280:
             raise Failure("Rekorde.dat has %d bytes, not 280" % len(data))
         name = data[1 : 1 + data[0]].decode("cp1252")
@@ -444,8 +445,8 @@ class Player:
             raise Failure("rank 1 holds the date %r, not today's %s" % (date, sorted(today)))
         # Every round scores what is left of its countdown (6 seconds per letter, 330 for
         # all ten words); the hint and the first letter cost 22.
-        if not 0 < points <= 330 - 22:
-            raise Failure("rank 1 holds %d points, outside 1 to 308" % points)
+        if not 0 < points <= most:
+            raise Failure("rank 1 holds %d points, outside 1 to %d" % (points, most))
         if any(data[28:]):
             raise Failure("ranks 2 to 10 of Rekorde.dat are not empty")
         log("Rekorde.dat: 280 bytes, rank 1 %s, %s, %d points; ranks 2 to 10 empty"
