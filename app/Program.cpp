@@ -16,23 +16,24 @@
 
 struct Program::Parts {
     Parts(const QString& exeDir, const QString& dataDir)
-        : form1({sound.cues(), sound.music(), dialogs, random, exeDir, dataDir}),
+        : muting(sound.soundSwitch(), preferencesFile()),
+          form1({sound.cues(), sound.music(), dialogs, random, exeDir, dataDir}),
           form2(form1.State(), sound.cues(), &form1, todayAsShortDate),
           form3(form1.State(), sound.cues(), &form1),
-          form4(form1.State(), sound.cues(), dialogs, &form1),
-          muting(form1, sound.soundSwitch(), preferencesFile()) {
+          form4(form1.State(), sound.cues(), dialogs, &form1) {
+        muting.setMainWindow(&form1);
         dialogs.setOwner(&form1);
         form1.setOtherWindows(&form2, &form3, &form4);
     }
 
     SoundOutput sound;
+    SoundMuting muting; // before the main window, whose start-up plays the music
     MessageBoxes dialogs;
     RandomSource random{static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay())};
     TForm1 form1;
     TForm2 form2;
     TForm3 form3;
     TForm4 form4;
-    SoundMuting muting;
 
     // The player's own choices beyond the game's options (the sound switch), kept apart
     // from the game's files.

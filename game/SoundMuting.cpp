@@ -11,9 +11,8 @@ namespace {
 const QString kMutedKey = QStringLiteral("Sound/Muted");
 }
 
-SoundMuting::SoundMuting(QWidget& mainWindow, SoundSwitch& sound, QString preferencesFile)
-    : mainWindow_(mainWindow), sound_(sound), preferencesFile_(std::move(preferencesFile)),
-      title_(mainWindow.windowTitle()) {
+SoundMuting::SoundMuting(SoundSwitch& sound, QString preferencesFile)
+    : sound_(sound), preferencesFile_(std::move(preferencesFile)) {
     const QSettings preferences(preferencesFile_, QSettings::IniFormat);
     apply(preferences.value(kMutedKey, false).toBool());
     // Seen before any window's own handling, so the key works in every window and box.
@@ -28,10 +27,21 @@ void SoundMuting::Toggle() {
     preferences.sync(); // a folder that cannot be written leaves the choice for this run only
 }
 
+void SoundMuting::setMainWindow(QWidget* mainWindow) {
+    mainWindow_ = mainWindow;
+    title_ = mainWindow->windowTitle();
+    showInTitle();
+}
+
 void SoundMuting::apply(bool muted) {
     muted_ = muted;
     sound_.setMuted(muted);
-    mainWindow_.setWindowTitle(muted ? title_ + QStringLiteral(" (Ton aus)") : title_);
+    showInTitle();
+}
+
+void SoundMuting::showInTitle() {
+    if (mainWindow_)
+        mainWindow_->setWindowTitle(muted_ ? title_ + QStringLiteral(" (Ton aus)") : title_);
 }
 
 bool SoundMuting::eventFilter(QObject* watched, QEvent* event) {

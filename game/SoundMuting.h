@@ -10,8 +10,12 @@ class SoundSwitch;
 // for the player in a settings file of its own, and the main window's title shows it.
 class SoundMuting : public QObject {
   public:
-    // preferencesFile: the INI file that keeps the choice across starts.
-    SoundMuting(QWidget& mainWindow, SoundSwitch& sound, QString preferencesFile);
+    // Applies the choice kept in preferencesFile (an INI file) to the sound at once, so
+    // that nothing is heard before the windows exist.
+    SoundMuting(SoundSwitch& sound, QString preferencesFile);
+    // The window whose title shows the choice; its title as it is now is the title with
+    // the sound on.
+    void setMainWindow(QWidget* mainWindow);
 
     bool Muted() const { return muted_; }
     // Switches the sound off or on and remembers the choice.
@@ -23,7 +27,9 @@ class SoundMuting : public QObject {
   private:
     void apply(bool muted);
 
-    QWidget& mainWindow_;
+    void showInTitle();
+
+    QWidget* mainWindow_ = nullptr;
     SoundSwitch& sound_;
     QString preferencesFile_;
     QString title_; // the main window's own title, shown while the sound is on

@@ -12,8 +12,9 @@
 #   restart:   must start with the title "Mirelo V1.0 (Ton aus)" and a silent mix, until
 #              Ctrl+M brings the sound back.
 # The music is rendered from the same first sample in every run, so after lining the runs
-# up at their first note, the switch run's music after unmuting must be the reference's
-# music at the same moment: it ran on while nobody heard it.
+# up at their first note, the switch run's music right before the silence and after it must
+# be the reference's music at the same moments: the silence cut the music off (with the cue
+# inside it unheard), and the music ran on while nobody heard it.
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
@@ -103,7 +104,7 @@ if [ -e "$work/app/Mirelo.ini" ] || ! cmp -s "$work/app/Settings.dat" \
 fi
 
 python3 - "$work/reference.raw" "$work/switch.raw" "$work/restart.raw" <<'EOF'
-import array, math, sys
+import array, math, operator, sys
 
 RATE = 44100  # the mix is 16-bit stereo at 44100 Hz
 
@@ -143,8 +144,31 @@ def rms(x):
 
 
 def correlation(a, b):
-    ea, eb = math.sqrt(sum(v * v for v in a)), math.sqrt(sum(v * v for v in b))
-    return sum(p * q for p, q in zip(a, b)) / (ea * eb) if ea and eb else 0.0
+    ea, eb = math.sqrt(sum(map(operator.mul, a, a))), math.sqrt(sum(map(operator.mul, b, b)))
+    return sum(map(operator.mul, a, b)) / (ea * eb) if ea and eb else 0.0
+
+
+def best_match(window, x, centre, span):
+    """Best correlation of window with x at a start within centre +- span, and its offset
+    from centre. Searched on every 8th sample first, then sample by sample near the best."""
+    step = 8
+    coarse = window[::step]
+    best, best_lag = -1.0, 0
+    for lag in range(-span, span + 1, step):
+        start = centre + lag
+        if start < 0 or start + len(window) > len(x):
+            continue
+        c = correlation(coarse, x[start : start + len(window) : step])
+        if c > best:
+            best, best_lag = c, lag
+    fine, fine_lag = -1.0, best_lag
+    for lag in range(best_lag - step, best_lag + step + 1):
+        start = centre + lag
+        if 0 <= start and start + len(window) <= len(x):
+            c = correlation(window, x[start : start + len(window)])
+            if c > fine:
+                fine, fine_lag = c, lag
+    return fine, fine_lag
 
 
 reference, switch, restart = (frames(p) for p in sys.argv[1:4])
@@ -166,20 +190,34 @@ print("switch: music from %.2f s, silent from %.2f s to %.2f s, silent again fro
 heard = switch[sw_start : muted_from]
 if rms(heard) < 500:
     sys.exit("FAIL: the music was not heard before Ctrl+M")
+# Right before the silence, the music of that moment: the silence is Ctrl+M's, begun while
+# the music played, and the "Menü" cue inside it was not heard (a heard cue would split it,
+# and the silence after the cue would follow the cue instead of the music).
+before = muted_from - RATE // 20 - RATE // 2
+cut_off, _ = best_match(switch[before : before + RATE // 2], reference,
+                        ref_start + (before - sw_start), RATE * 3 // 4)
+print("switch: the half second before the silence matches the reference's music %.4f"
+      % cut_off)
+if cut_off < 0.9:
+    sys.exit("FAIL: the silence does not begin where the music was cut off")
 
-# After unmuting: the reference's music at the same moment, not where it was muted.
+# After unmuting: the reference's music at the same moment, not where it was muted. A
+# machine under load may drop a few buffers of music in either run (the renderer then
+# falls behind by their length), so each moment is looked for within 0.75 s around it.
 at = unmuted_at + RATE // 20
-window = switch[at : at + RATE]
-same_moment = reference[ref_start + (at - sw_start) :][: len(window)]
-where_muted = reference[ref_start + (at - sw_start) - (unmuted_at - muted_from) :][: len(window)]
-if len(window) < RATE or len(same_moment) < RATE:
+window = switch[at : at + RATE // 2]
+same_moment = ref_start + (at - sw_start)
+muted_moment = same_moment - (unmuted_at - muted_from)
+if len(window) < RATE // 2 or same_moment + RATE > len(reference):
     sys.exit("FAIL: the runs are too short to compare the music after unmuting")
-on, paused = correlation(window, same_moment), correlation(window, where_muted)
-print("switch: after unmuting, RMS %.0f; correlation with the reference at the same moment "
-      "%.4f, at the moment of muting %.4f" % (rms(window), on, paused))
+on, on_lag = best_match(window, reference, same_moment, RATE * 3 // 4)
+paused, _ = best_match(window, reference, muted_moment, RATE * 3 // 4)
+print("switch: after unmuting, RMS %.0f; best match with the reference around the same "
+      "moment %.4f (%+.3f s off), around the moment of muting %.4f"
+      % (rms(window), on, on_lag / RATE, paused))
 if rms(window) < 500:
     sys.exit("FAIL: the sound did not come back after the second Ctrl+M")
-if on < 0.9:
+if on < 0.9 or paused >= on:
     sys.exit("FAIL: the music after unmuting is not the music of that moment: it did not "
              "run on while muted")
 

@@ -33,7 +33,9 @@ struct RecordingSwitch : SoundSwitch {
 struct MutableGame {
     explicit MutableGame(const QString& preferencesFile)
         : game({{QStringLiteral("Mo"), QStringLiteral("Hinweis")}}, QByteArray("\x02\x01", 2)),
-          muting(game.f(), sound, preferencesFile) {}
+          muting(sound, preferencesFile) {
+        muting.setMainWindow(&game.f());
+    }
     GameFixture game;
     RecordingSwitch sound;
     SoundMuting muting;
