@@ -289,8 +289,8 @@ class KeyboardPlayTest : public QObject {
         QCOMPARE(slotContents(r.f()), QStringLiteral("31-"));
     }
 
-    // Keys change nothing on the welcome screen, in the game end's pause, while a box is
-    // open over the main window or while another window has disabled it.
+    // Keys change nothing on the welcome screen, in the game end's pause, while a box or
+    // the menu is open over the main window, or while another window has disabled it.
     void keysChangeNothing_data() {
         QTest::addColumn<QString>("when");
         QTest::newRow("welcome screen") << "welcome";
@@ -298,6 +298,7 @@ class KeyboardPlayTest : public QObject {
         QTest::newRow("game end") << "game end";
         QTest::newRow("box open") << "box";
         QTest::newRow("main window disabled") << "disabled";
+        QTest::newRow("menu open") << "menu";
     }
     void keysChangeNothing() {
         QFETCH(QString, when);
@@ -372,6 +373,12 @@ class KeyboardPlayTest : public QObject {
             });
             QVERIFY(!boxes.ask(QStringLiteral("Laufendes Spiel abbrechen?")));
             QCOMPARE(during, before);
+        } else if (when == u"menu") {
+            f.Button1Click();
+            QVERIFY(f.PopupMenu1->isVisible());
+            game.cues.played.clear();
+            typeScript(f, script); // Escape, last, closes the menu
+            QVERIFY(!f.PopupMenu1->isVisible());
         } else {
             f.setEnabled(false); // as the new-record, high-score and settings windows do
             typeScript(f, script);
