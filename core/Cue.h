@@ -6,7 +6,7 @@ enum class Cue : int {
     PutDown = 1,     // a carried tile lands in an answer slot
     PickUp = 2,      // a tile is picked up
     Button = 3,      // "Menü", and a button that closes a window or saves
-    WrongWord = 4,   // a filled row of slots is not the word
+    WrongWord = 4,   // a filled row of slots is not the word; a typed key that moves no tile
     SendHome = 5,    // a carried tile goes back home on a right-button release
     NewRecord = 6,   // a game ends with a score for the high-score table
     Solved = 7,      // the word is right

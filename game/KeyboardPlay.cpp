@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "LetterIndex.h"
 #include "SoundPlayers.h"
@@ -54,25 +55,25 @@ void TForm1::TypeLetter(int letterIndex) {
     if (!tileKeysWork() || state_.PickedTile > 0)
         return;
     int column = 0;
-    for (int c = 1; c <= 10 && column == 0; ++c) {
+    for (int c = 1; c <= Board::kColumns && column == 0; ++c) {
         const TPanel* tile = TilePanels[c];
         if (letterIndex != kNoLetter && tile->Tag == letterIndex && tile->parentWidget() == this &&
             !tile->isHidden())
             column = c;
     }
     int slot = 0;
-    for (int s = 1; s <= 10 && slot == 0; ++s) {
+    for (int s = 1; s <= Board::kColumns && slot == 0; ++s) {
         const TPanel* candidate = SlotPanels[s];
         if (candidate->isHidden() || candidate->Tag != kNoLetter || Timer1[s]->Enabled())
             continue;
         bool holdsTile = false;
-        for (int c = 1; c <= 10; ++c)
+        for (int c = 1; c <= Board::kColumns; ++c)
             holdsTile = holdsTile || TilePanels[c]->parentWidget() == candidate;
         if (!holdsTile)
             slot = s;
     }
     if (column == 0 || slot == 0) {
-        PlayCue(4);
+        PlayCue(Cue::WrongWord); // the game's "that does not fit"
         return;
     }
     LetterClick(TileImages[column]); // pick up
@@ -83,10 +84,10 @@ void TForm1::TypeLetter(int letterIndex) {
 void TForm1::TakeBackLastTile() {
     if (!tileKeysWork() || state_.PickedTile > 0)
         return;
-    for (int s = 10; s >= 1; --s) {
+    for (int s = Board::kColumns; s >= 1; --s) {
         if (SlotPanels[s]->isHidden())
             continue;
-        for (int c = 1; c <= 10; ++c) {
+        for (int c = 1; c <= Board::kColumns; ++c) {
             if (TilePanels[c]->parentWidget() == SlotPanels[s]) {
                 LetterClick(TileImages[c]); // lift: the slot is released 500 ms later
                 Reset(Qt::RightButton);     // and home
@@ -94,7 +95,7 @@ void TForm1::TakeBackLastTile() {
             }
         }
     }
-    PlayCue(4); // no tile lies in a slot
+    PlayCue(Cue::WrongWord); // no tile lies in a slot
 }
 
 void TForm1::SendCarriedTileHome() {

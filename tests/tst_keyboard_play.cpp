@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BoardGeometry.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "MessageBoxes.h"
@@ -54,7 +55,7 @@ void typeScript(TForm1& form, const QString& script, Input input = Input::Text) 
         } else if (c == QLatin1Char('\x1b')) {
             pressKey(form, Qt::Key_Escape, QStringLiteral("\x1b"));
         } else if (c == QLatin1Char('~')) {
-            for (int j = 1; j <= 10; ++j)
+            for (int j = 1; j <= Board::kColumns; ++j)
                 if (form.Timer1[j]->Enabled())
                     form.Timer1[j]->tick();
         } else if (c == QLatin1Char('$')) {
@@ -72,14 +73,45 @@ void typeScript(TForm1& form, const QString& script, Input input = Input::Text) 
     }
 }
 
+// The cues as letters, for tables: u pick-up, d put-down, h sent home, x the wrong-word
+// sound, m "Menü", b a menu item, ? any other.
+QString cueLetters(const QVector<Cue>& cues) {
+    QString letters;
+    for (const Cue cue : cues) {
+        switch (cue) {
+        case Cue::PickUp:
+            letters += u'u';
+            break;
+        case Cue::PutDown:
+            letters += u'd';
+            break;
+        case Cue::SendHome:
+            letters += u'h';
+            break;
+        case Cue::WrongWord:
+            letters += u'x';
+            break;
+        case Cue::Button:
+            letters += u'm';
+            break;
+        case Cue::MenuItem:
+            letters += u'b';
+            break;
+        default:
+            letters += u'?';
+        }
+    }
+    return letters;
+}
+
 // For each slot of the word: the column of the tile lying in it, or '-'.
 QString slotContents(TForm1& form) {
     QString contents;
-    for (int slot = 1; slot <= 10; ++slot) {
+    for (int slot = 1; slot <= Board::kColumns; ++slot) {
         if (form.SlotPanels[slot]->isHidden())
             continue;
         QChar column(u'-');
-        for (int c = 1; c <= 10; ++c)
+        for (int c = 1; c <= Board::kColumns; ++c)
             if (form.TilePanels[c]->parentWidget() == form.SlotPanels[slot])
                 column = QChar(u'0' + c % 10);
         contents += column;
@@ -90,7 +122,7 @@ QString slotContents(TForm1& form) {
 // Everything a key could change on the board, in one comparable text.
 QString boardState(TForm1& form) {
     QString state = slotContents(form);
-    for (int c = 1; c <= 10; ++c) {
+    for (int c = 1; c <= Board::kColumns; ++c) {
         const TPanel* tile = form.TilePanels[c];
         state += QStringLiteral(" %1:%2@%3,%4")
                      .arg(form.SlotPanels[c]->Tag)
@@ -168,78 +200,90 @@ class KeyboardPlayTest : public QObject {
     }
 
     // Which tile goes where, with the cues, for scripts of keys. Tiles are in alphabetical
-    // order, so "ANNA" lies as A A N N in columns 1 to 4.
+    // order, so "ANNA" lies as A A N N in columns 1 to 4. Cues as letters: u pick-up,
+    // d put-down, h sent home, x the wrong-word sound, b a menu item.
     void typingPlacesTiles_data() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("placed");
-        QTest::addColumn<QVector<int>>("cues");
-        QTest::newRow("repeated letter takes the leftmost tile at home")
-            << "Anna"
-            << "nn"
-            << "34--" << QVector<int>{2, 1, 2, 1};
+        QTest::addColumn<QString>("cues");
+        QTest::newRow("repeated letter takes the leftmost tile at home") << "Anna"
+                                                                         << "nn"
+                                                                         << "34--"
+                                                                         << "udud";
         QTest::newRow("small umlaut") << "Öl"
                                       << "ö"
-                                      << "2-" << QVector<int>{2, 1};
+                                      << "2-"
+                                      << "ud";
         QTest::newRow("capital umlaut") << "Öl"
                                         << "Ö"
-                                        << "2-" << QVector<int>{2, 1};
+                                        << "2-"
+                                        << "ud";
         QTest::newRow("Ü for a small ü in the word") << "Tür"
                                                      << "Ü"
-                                                     << "3--" << QVector<int>{2, 1};
+                                                     << "3--"
+                                                     << "ud";
         QTest::newRow("letter not in the word") << "Anna"
                                                 << "x"
-                                                << "----" << QVector<int>{4};
+                                                << "----"
+                                                << "x";
         QTest::newRow("letter whose tiles are all placed") << "Anna"
                                                            << "aaa"
-                                                           << "12--" << QVector<int>{2, 1, 2, 1, 4};
+                                                           << "12--"
+                                                           << "ududx";
         QTest::newRow("full wrong row, then a letter") << "Ab"
                                                        << "baa"
-                                                       << "21" << QVector<int>{2, 1, 2, 1, 4, 4};
-        QTest::newRow("Backspace sends the rightmost tile home")
-            << "Abc"
-            << "cb\b"
-            << "3--" << QVector<int>{2, 1, 2, 1, 2, 5};
+                                                       << "21"
+                                                       << "ududxx";
+        QTest::newRow("Backspace sends the rightmost tile home") << "Abc"
+                                                                 << "cb\b"
+                                                                 << "3--"
+                                                                 << "ududuh";
         QTest::newRow("retyped letter skips the slot still being released")
             // That slot keeps its letter for the word check until it is released, as after
             // a lift with the mouse, so the row counts as full and wrong.
             << "Abc"
             << "cb\bb"
-            << "3-2" << QVector<int>{2, 1, 2, 1, 2, 5, 2, 1, 4};
-        QTest::newRow("retyped letter after the release")
-            << "Abc"
-            << "cb\b~b"
-            << "32-" << QVector<int>{2, 1, 2, 1, 2, 5, 2, 1};
-        QTest::newRow("Backspace twice, from the right")
-            << "Abcd"
-            << "abc\b\b"
-            << "1---" << QVector<int>{2, 1, 2, 1, 2, 1, 2, 5, 2, 5};
+            << "3-2"
+            << "ududuhudx";
+        QTest::newRow("retyped letter after the release") << "Abc"
+                                                          << "cb\b~b"
+                                                          << "32-"
+                                                          << "ududuhud";
+        QTest::newRow("Backspace twice, from the right") << "Abcd"
+                                                         << "abc\b\b"
+                                                         << "1---"
+                                                         << "udududuhuh";
         QTest::newRow("Backspace with no tile placed") << "Abc"
                                                        << "\b"
-                                                       << "---" << QVector<int>{4};
-        QTest::newRow("bought letter's slot is free for its tile")
-            << "Abc"
-            << "$a"
-            << "1--" << QVector<int>{10, 2, 1};
+                                                       << "---"
+                                                       << "x";
+        QTest::newRow("bought letter's slot is free for its tile") << "Abc"
+                                                                   << "$a"
+                                                                   << "1--"
+                                                                   << "bud";
         QTest::newRow("bought letter is no tile for Backspace") << "Abc"
                                                                 << "$\b"
-                                                                << "---" << QVector<int>{10, 4};
+                                                                << "---"
+                                                                << "bx";
         QTest::newRow("Escape without a carried tile") << "Abc"
                                                        << "a\x1b"
-                                                       << "1--" << QVector<int>{2, 1};
+                                                       << "1--"
+                                                       << "ud";
         QTest::newRow("digits and punctuation do nothing") << "Abc"
                                                            << "1."
-                                                           << "---" << QVector<int>{};
+                                                           << "---"
+                                                           << "";
     }
     void typingPlacesTiles() {
         QFETCH(QString, word);
         QFETCH(QString, script);
         QFETCH(QString, placed);
-        QFETCH(QVector<int>, cues);
+        QFETCH(QString, cues);
         Round r(word);
         typeScript(r.f(), script);
         QCOMPARE(slotContents(r.f()), placed);
-        QCOMPARE(r.game.cues.played, cues);
+        QCOMPARE(cueLetters(r.game.cues.played), cues);
         QCOMPARE(r.game.state().PickedTile, 0);
         // Every filled slot's tag is the letter of the tile in it, as a put-down leaves it.
         for (int slot = 1; slot <= placed.size(); ++slot) {
@@ -275,10 +319,10 @@ class KeyboardPlayTest : public QObject {
         typeScript(r.f(), script);
         if (!sentHome) {
             QCOMPARE(boardState(r.f()), before);
-            QCOMPARE(r.game.cues.played, QVector<int>{});
+            QCOMPARE(r.game.cues.played, QVector<Cue>{});
             return;
         }
-        QCOMPARE(r.game.cues.played, QVector<int>{5});
+        QCOMPARE(r.game.cues.played, QVector<Cue>{Cue::SendHome});
         QCOMPARE(r.game.state().PickedTile, 0);
         QCOMPARE(r.game.state().TargetSlot, 0);
         QCOMPARE(r.f().TilePanels[1]->pos(), r.f().HomePanels[1]->pos() + QPoint(1, 1));
@@ -314,7 +358,7 @@ class KeyboardPlayTest : public QObject {
             const QString before = boardState(f);
             typeScript(f, script);
             QCOMPARE(boardState(f), before);
-            QCOMPARE(game.cues.played, QVector<int>{});
+            QCOMPARE(game.cues.played, QVector<Cue>{});
             return;
         }
         f.NeuesSpiel1Click();
@@ -328,7 +372,7 @@ class KeyboardPlayTest : public QObject {
             const QString before = boardState(f);
             typeScript(f, script);
             QCOMPARE(boardState(f), before);
-            QCOMPARE(game.cues.played, QVector<int>{});
+            QCOMPARE(game.cues.played, QVector<Cue>{});
             return;
         }
         if (when == u"game end") {
@@ -340,7 +384,7 @@ class KeyboardPlayTest : public QObject {
                               QByteArray(reinterpret_cast<const char*>(&table), sizeof table));
             game.state().Round = 11; // the word on the board is the tenth
             QString before, after;
-            QVector<int> cuesInPause;
+            QVector<Cue> cuesInPause;
             bool inPause = false;
             QTimer::singleShot(300, &f, [&] {
                 inPause = f.Wait->Enabled();
@@ -353,7 +397,7 @@ class KeyboardPlayTest : public QObject {
             typeScript(f, QStringLiteral("ab")); // the last word, right: the game ends
             QVERIFY(inPause);
             QCOMPARE(after, before);
-            QCOMPARE(cuesInPause, QVector<int>{});
+            QCOMPARE(cuesInPause, QVector<Cue>{});
             QCOMPARE(f.Panel3->Caption(), QStringLiteral("Willkommen!"));
             return;
         }
@@ -385,7 +429,7 @@ class KeyboardPlayTest : public QObject {
             f.setEnabled(true);
         }
         QCOMPARE(boardState(f), before);
-        QCOMPARE(game.cues.played, QVector<int>{});
+        QCOMPARE(game.cues.played, QVector<Cue>{});
     }
 
     // F10 and the context-menu key open the menu where "Menü" opens it, with its cue, in
@@ -432,7 +476,7 @@ class KeyboardPlayTest : public QObject {
         pressKey(f, key, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
         QVERIFY(f.PopupMenu1->isVisible());
         QCOMPARE(f.PopupMenu1->pos(), clickedAt);
-        QCOMPARE(game.cues.played, QVector<int>{3});
+        QCOMPARE(game.cues.played, QVector<Cue>{Cue::Button});
         QCOMPARE(boardState(f), before);
         f.PopupMenu1->close();
     }
@@ -450,7 +494,7 @@ class KeyboardPlayTest : public QObject {
         const QString before = boardState(r.f());
         pressKey(r.f(), Qt::Key_A, QStringLiteral("a"), modifiers);
         QCOMPARE(boardState(r.f()), before);
-        QCOMPARE(r.game.cues.played, QVector<int>{});
+        QCOMPARE(r.game.cues.played, QVector<Cue>{});
     }
 };
 

@@ -164,13 +164,14 @@ class SoundMutingTest : public QObject {
         QCOMPARE(
             QStringLiteral("%1 %2").arg(g.f().SlotPanels[1]->Tag).arg(g.f().SlotPanels[2]->Tag),
             slotTags);
-        QCOMPARE(g.game.cues.played, QVector<int>{});
+        QCOMPARE(g.game.cues.played, QVector<Cue>{});
         QVERIFY(g.f().ZeitTimer->Enabled());
         QCOMPARE(g.game.music.calls, musicCalls);
 
         QTest::sendKeyEvent(QTest::Click, g.f().windowHandle(), Qt::Key_M, QStringLiteral("m"),
                             Qt::NoModifier);
-        QCOMPARE(g.game.cues.played, (QVector<int>{2, 1})); // played as ever, only unheard
+        QCOMPARE(g.game.cues.played,
+                 (QVector<Cue>{Cue::PickUp, Cue::PutDown})); // played as ever, only unheard
     }
 };
 
