@@ -55,6 +55,50 @@ std::vector<std::int16_t> readMix(const QString& path) {
     return samples;
 }
 
+// The mixer's channel 0 as the audio thread leaves it. SDL_mixer changes its channels on
+// the device's thread under the device's lock, and keeps its own lock function to itself,
+// so this takes the lock of the device the mixer opened: the one device that plays.
+struct ChannelState {
+    bool playing = false;
+    int playingChannels = 0;
+    int chunkBytes = -1; // -1: no chunk
+};
+
+SDL_AudioDeviceID mixerDevice() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+            return id;
+    return 0;
+}
+
+ChannelState channelState() {
+    const SDL_AudioDeviceID device = mixerDevice();
+    if (device)
+        SDL_LockAudioDevice(device);
+    ChannelState state;
+    state.playing = Mix_Playing(0) != 0;
+    state.playingChannels = Mix_Playing(-1);
+    if (const Mix_Chunk* chunk = Mix_GetChunk(0))
+        state.chunkBytes = int(chunk->alen);
+    if (device)
+        SDL_UnlockAudioDevice(device);
+    return state;
+}
+
+std::vector<std::int16_t> leftChannel(const std::vector<std::int16_t>& stereo) {
+    std::vector<std::int16_t> left;
+    for (std::size_t i = 0; i < stereo.size(); i += 2)
+        left.push_back(stereo[i]);
+    return left;
+}
+
+int largestStep(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
+    int largest = 0;
+    for (std::size_t i = from + 1; i < to && i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
+}
+
 // The mono cue as the device's interleaved stereo.
 std::vector<std::int16_t> asStereo(const WaveCue& cue) {
     std::vector<std::int16_t> out;
@@ -91,11 +135,13 @@ class SoundOutputTest : public QObject {
         SoundOutput sound;
         QVERIFY(sound.hasDevice());
         sound.cues().PlayCue(Cue::WrongWord);
-        QVERIFY(Mix_Playing(0));
-        QCOMPARE(int(Mix_GetChunk(0)->alen), deviceBytes(2.0));
+        const ChannelState first = channelState();
+        QVERIFY(first.playing);
+        QCOMPARE(first.chunkBytes, deviceBytes(2.0));
         sound.cues().PlayCue(Cue::StatusBlink);
-        QCOMPARE(int(Mix_GetChunk(0)->alen), deviceBytes(0.5));
-        QCOMPARE(Mix_Playing(-1), 1); // nothing else sounds
+        const ChannelState second = channelState();
+        QCOMPARE(second.chunkBytes, deviceBytes(0.5));
+        QCOMPARE(second.playingChannels, 1); // nothing else sounds
     }
 
     void everyNumberPlaysSomething_data() {
@@ -118,8 +164,9 @@ class SoundOutputTest : public QObject {
         SoundOutput sound;
         QVERIFY(sound.hasDevice());
         sound.cues().PlayCue(static_cast<Cue>(cue));
-        QVERIFY(Mix_Playing(0));
-        const int bytes = int(Mix_GetChunk(0)->alen);
+        const ChannelState state = channelState();
+        QVERIFY(state.playing);
+        const int bytes = state.chunkBytes;
         const int expected = deviceBytes(seconds > 0 ? seconds : DefaultCue(44100).seconds());
         QVERIFY2(std::abs(bytes - expected) <= expected / 100, qPrintable(QString::number(bytes)));
     }
@@ -178,7 +225,7 @@ class SoundOutputTest : public QObject {
     // The welcome music reaches the mix, and a cue sounds over it.
     void musicAndCueReachTheMix() {
         const QString song = QFINDTESTDATA("../assets/music/Song1.mid");
-        if (!QFile::exists(QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")))
+        if (!QFile::exists(defaultSoundFontPath()))
             QSKIP("the General MIDI soundfont is not installed");
         const QString path = dir_.filePath(QStringLiteral("music.raw"));
         {
@@ -204,6 +251,74 @@ class SoundOutputTest : public QObject {
         // The cue, sample for sample, while the music is paused.
         const std::vector<std::int16_t> ping = asStereo(*LoadCue(CueNumber(Cue::ArrowBlink)));
         QVERIFY(findRun(mix, ping, ping.size()) > 0);
+    }
+
+    // The real mix through pauses and resumes of the game's song, as when games start and
+    // end: where the music stops and where it starts again, no sample-to-sample step is
+    // larger than the steps the song itself makes just before. A jump straight to silence
+    // and back would be as large as the music's loudness at that instant: a click.
+    void pausesDoNotClickInTheMix() {
+        const QString song = QFINDTESTDATA("../assets/music/Song1.mid");
+        if (!QFile::exists(defaultSoundFontPath()))
+            QSKIP("the General MIDI soundfont is not installed");
+        const QString path = dir_.filePath(QStringLiteral("pauses.raw"));
+        {
+            ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+            ScopedEnv file("SDL_DISKAUDIOFILE", QFile::encodeName(path));
+            SoundOutput sound;
+            QVERIFY(sound.hasDevice());
+            QVERIFY(sound.music().Open(song));
+            sound.music().Play();
+            QThread::msleep(1000);
+            for (int i = 0; i < 6; ++i) {
+                QThread::msleep(600);
+                sound.music().Pause();
+                QThread::msleep(300);
+                sound.music().Play();
+            }
+            QThread::msleep(600);
+        }
+        const std::vector<std::int16_t> mix = leftChannel(readMix(path));
+        constexpr std::size_t kRate = 44100;
+        constexpr std::size_t kFade = kRate / 100; // the fades take less than this
+        constexpr std::size_t kGap =
+            kRate / 20; // a pause is longer, a bar's rest is not exact zeros
+        // The pauses: runs of exact silence after the music began.
+        std::size_t at =
+            std::size_t(std::find_if(mix.begin(), mix.end(),
+                                     [](std::int16_t s) { return std::abs(s) > 2000; }) -
+                        mix.begin());
+        QVERIFY2(at < mix.size(), "no music in the mix");
+        int pauses = 0;
+        while (at < mix.size()) {
+            const auto silent = [](std::int16_t s) { return s == 0; };
+            const std::size_t from =
+                std::size_t(std::find_if(mix.begin() + long(at), mix.end(), silent) - mix.begin());
+            const std::size_t to = std::size_t(
+                std::find_if_not(mix.begin() + long(from), mix.end(), silent) - mix.begin());
+            if (from >= mix.size() || to >= mix.size())
+                break; // the end of the recording
+            at = to;
+            if (to - from < kGap || from < kFade + kRate / 2)
+                continue;
+            ++pauses;
+            // The song's own steps: the largest over the 0.3 s before the fade.
+            const int own = largestStep(mix, from - kFade - 3 * kRate / 10, from - kFade);
+            QVERIFY2(own > 0, "no music before a pause");
+            const int atPause = largestStep(mix, from - kFade, from + 1);
+            const int atResume = largestStep(mix, to - 1, to + kFade);
+            QVERIFY2(atPause <= own,
+                     qPrintable(QStringLiteral("pause at %1 s: step %2, the song's %3")
+                                    .arg(double(from) / kRate)
+                                    .arg(atPause)
+                                    .arg(own)));
+            QVERIFY2(atResume <= own,
+                     qPrintable(QStringLiteral("resume at %1 s: step %2, the song's %3")
+                                    .arg(double(to) / kRate)
+                                    .arg(atResume)
+                                    .arg(own)));
+        }
+        QVERIFY2(pauses >= 3, qPrintable(QStringLiteral("%1 pauses found in the mix").arg(pauses)));
     }
 };
 
