@@ -25,6 +25,7 @@ constexpr std::uint32_t kStateBits = 0x7;
 constexpr std::uint32_t kPendingShift = 3;
 constexpr std::uint32_t kPendingBits = 0x3;
 constexpr std::uint32_t kGenerationShift = 5;
+constexpr std::uint32_t kGenerationBits = ~std::uint32_t(0) >> kGenerationShift;
 
 // Scales the first `frames` frames from silence up to full (`rising`) or down to silence,
 // along half a cosine, which starts and ends without a bend.
@@ -139,7 +140,7 @@ bool MidiMusic::Open(const QString& path) {
     // Opening again closes the song that was open, even when the new one is no good. Only
     // this thread numbers the Opens; the song goes to the renderer before the word that
     // names it, so the renderer that reads the word finds its song.
-    const std::uint32_t generation = unpack(word_.load()).generation + 1;
+    const std::uint32_t generation = (unpack(word_.load()).generation + 1) & kGenerationBits;
     delete newSong_.exchange(new Song{song ? bytes : QByteArray(), generation});
     length_ = song ? song->lengthTicks : 0;
     position_ = 0;

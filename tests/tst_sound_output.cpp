@@ -99,6 +99,19 @@ int largestStep(const std::vector<std::int16_t>& samples, std::size_t from, std:
     return largest;
 }
 
+// The song's typical steps in [from, to): over windows of about 6 ms, the median of each
+// window's largest sample-to-sample step.
+int typicalStep(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
+    constexpr std::size_t kWindow = 256;
+    std::vector<int> steps;
+    for (std::size_t at = from; at + kWindow <= to; at += kWindow)
+        steps.push_back(largestStep(samples, at, at + kWindow));
+    if (steps.empty())
+        return 0;
+    std::nth_element(steps.begin(), steps.begin() + long(steps.size() / 2), steps.end());
+    return steps[steps.size() / 2];
+}
+
 // The mono cue as the device's interleaved stereo.
 std::vector<std::int16_t> asStereo(const WaveCue& cue) {
     std::vector<std::int16_t> out;
@@ -254,9 +267,9 @@ class SoundOutputTest : public QObject {
     }
 
     // The real mix through pauses and resumes of the game's song, as when games start and
-    // end: where the music stops and where it starts again, no sample-to-sample step is
-    // larger than the steps the song itself makes just before. A jump straight to silence
-    // and back would be as large as the music's loudness at that instant: a click.
+    // end: the step into the silence and the step out of it are no larger than the song's
+    // own typical steps just before. A jump straight to silence and back would be as large
+    // as the music's loudness at that instant: a click.
     void pausesDoNotClickInTheMix() {
         const QString song = QFINDTESTDATA("../assets/music/Song1.mid");
         if (!QFile::exists(defaultSoundFontPath()))
@@ -270,17 +283,17 @@ class SoundOutputTest : public QObject {
             QVERIFY(sound.music().Open(song));
             sound.music().Play();
             QThread::msleep(1000);
-            for (int i = 0; i < 6; ++i) {
-                QThread::msleep(600);
+            for (int i = 0; i < 10; ++i) {
+                QThread::msleep(400);
                 sound.music().Pause();
-                QThread::msleep(300);
+                QThread::msleep(200);
                 sound.music().Play();
             }
             QThread::msleep(600);
         }
         const std::vector<std::int16_t> mix = leftChannel(readMix(path));
         constexpr std::size_t kRate = 44100;
-        constexpr std::size_t kFade = kRate / 100; // the fades take less than this
+        constexpr std::size_t kFade = kRate * 5 / 1000; // the fades take 5 ms
         constexpr std::size_t kGap =
             kRate / 20; // a pause is longer, a bar's rest is not exact zeros
         // The pauses: runs of exact silence after the music began.
@@ -302,23 +315,24 @@ class SoundOutputTest : public QObject {
             if (to - from < kGap || from < kFade + kRate / 2)
                 continue;
             ++pauses;
-            // The song's own steps: the largest over the 0.3 s before the fade.
-            const int own = largestStep(mix, from - kFade - 3 * kRate / 10, from - kFade);
-            QVERIFY2(own > 0, "no music before a pause");
-            const int atPause = largestStep(mix, from - kFade, from + 1);
-            const int atResume = largestStep(mix, to - 1, to + kFade);
-            QVERIFY2(atPause <= own,
-                     qPrintable(QStringLiteral("pause at %1 s: step %2, the song's %3")
+            // The step into the silence and the step out of it, against the song's own
+            // typical steps over the 0.3 s before the pause.
+            const int typical = typicalStep(mix, from - kFade - 3 * kRate / 10, from - kFade);
+            QVERIFY2(typical > 0, "no music before a pause");
+            const int intoSilence = std::abs(int(mix[from - 1]));
+            const int outOfSilence = std::abs(int(mix[to]));
+            QVERIFY2(intoSilence <= typical,
+                     qPrintable(QStringLiteral("pause at %1 s: step %2, the song's typical %3")
                                     .arg(double(from) / kRate)
-                                    .arg(atPause)
-                                    .arg(own)));
-            QVERIFY2(atResume <= own,
-                     qPrintable(QStringLiteral("resume at %1 s: step %2, the song's %3")
+                                    .arg(intoSilence)
+                                    .arg(typical)));
+            QVERIFY2(outOfSilence <= typical,
+                     qPrintable(QStringLiteral("resume at %1 s: step %2, the song's typical %3")
                                     .arg(double(to) / kRate)
-                                    .arg(atResume)
-                                    .arg(own)));
+                                    .arg(outOfSilence)
+                                    .arg(typical)));
         }
-        QVERIFY2(pauses >= 3, qPrintable(QStringLiteral("%1 pauses found in the mix").arg(pauses)));
+        QVERIFY2(pauses >= 5, qPrintable(QStringLiteral("%1 pauses found in the mix").arg(pauses)));
     }
 };
 
