@@ -1,8 +1,11 @@
 #include "Program.h"
 
+#include <QEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTime>
+#include <QTimer>
+#include <functional>
 
 #include "DataFolder.h"
 #include "MessageBoxes.h"
@@ -14,26 +17,70 @@
 #include "TForm3.h"
 #include "TForm4.h"
 
-struct Program::Parts {
-    Parts(const QString& exeDir, const QString& dataDir)
-        : muting(sound.soundSwitch(), preferencesFile()),
-          form1({sound.cues(), sound.music(), dialogs, random, exeDir, dataDir}),
-          form2(form1.State(), sound.cues(), &form1, todayAsShortDate),
-          form3(form1.State(), sound.cues(), &form1),
-          form4(form1.State(), sound.cues(), dialogs, &form1) {
-        muting.setMainWindow(&form1);
-        dialogs.setOwner(&form1);
-        form1.setOtherWindows(&form2, &form3, &form4);
+namespace {
+
+// The sound starts once the main window has shown its first frame, so that opening the
+// audio device, decoding the cues and loading the instruments do not hold the window back;
+// should no frame come (a window started hidden), it starts after a while all the same.
+constexpr int kSoundAtTheLatestMs = 2000;
+
+// Calls `then` once, as soon as the window's first frame has been painted.
+class AfterFirstPaint : public QObject {
+  public:
+    AfterFirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), window_(window), then_(std::move(then)) {
+        window->installEventFilter(this);
     }
 
-    SoundOutput sound;
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            QTimer::singleShot(0, this, then_); // after the frame is flushed
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    std::function<void()> then_;
+};
+
+} // namespace
+
+// The program's parts, in the order they are made. The windows the main window opens are
+// made when it first opens them: most runs never show some of them.
+struct Program::Parts : OtherWindows {
+    Parts(const QString& exeDir, const QString& dataDir)
+        : muting(sound.soundSwitch(), preferencesFile()),
+          form1({sound.cues(), sound.music(), dialogs, random, exeDir, dataDir, this, {}}) {
+        muting.setMainWindow(&form1);
+    }
+
+    TForm2* newRecordDialog() override {
+        if (!form2)
+            form2 = std::make_unique<TForm2>(form1.State(), sound.cues(), &form1, todayAsShortDate);
+        return form2.get();
+    }
+    TForm3* highScoreWindow() override {
+        if (!form3)
+            form3 = std::make_unique<TForm3>(form1.State(), sound.cues(), &form1);
+        return form3.get();
+    }
+    TForm4* settingsWindow() override {
+        if (!form4)
+            form4 = std::make_unique<TForm4>(form1.State(), sound.cues(), dialogs, &form1);
+        return form4.get();
+    }
+
+    SoundOutput sound{SoundOutput::Start::Later};
     SoundMuting muting; // before the main window, whose start-up plays the music
     MessageBoxes dialogs;
     RandomSource random{static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay())};
     TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
-    TForm4 form4;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm4> form4;
 
     // The player's own choices beyond the game's options (the sound switch), kept apart
     // from the game's files.
@@ -49,9 +96,17 @@ Program::Program(const QString& exeDir) {
         chooseDataFolder(exeDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // Beside the program, the main window takes the folder as it always has.
     parts_ = std::make_unique<Parts>(exeDir, data.besideProgram ? QString() : data.dir);
+    // Everything is made; connect what the parts need of each other, then start.
+    Parts& p = *parts_;
+    p.dialogs.setOwner(&p.form1);
+    const auto startSound = [&p] { p.sound.start(); };
+    new AfterFirstPaint(&p.form1, startSound);
+    QTimer::singleShot(kSoundAtTheLatestMs, &p.form1, startSound);
+    p.form1.FormCreate();
     if (!data.problem.isEmpty())
-        parts_->dialogs.error(data.problem);
+        p.dialogs.error(data.problem);
 }
+
 Program::~Program() = default;
 
 TForm1& Program::mainWindow() {

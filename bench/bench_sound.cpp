@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
     const int buffers = int(kSeconds * kRate / kFrames);
     std::vector<std::int16_t> buffer(2 * kFrames);
 
-    MidiMusic music(kRate, QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"));
+    MidiMusic music(kRate, defaultSoundFontPath());
     if (!music.hasSoundFont() || !music.Open(song)) {
         std::fprintf(stderr, "no soundfont or no song\n");
         return 1;

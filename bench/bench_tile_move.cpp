@@ -118,6 +118,7 @@ int main(int argc, char* argv[]) {
     SilentDialogs dialogs;
     RandomSource random(1);
     TForm1 game({cues, music, dialogs, random, exeDir});
+    game.FormCreate();
     QWidget bare;
     bare.setFixedSize(550, 450);
     bare.setMouseTracking(true);

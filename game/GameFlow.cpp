@@ -95,8 +95,8 @@ void TForm1::Spielende() {
         return;
     }
     PlayCue(Cue::NewRecord);
-    if (form2_)
-        form2_->Eintragen();
+    if (TForm2* dialog = windows_ ? windows_->newRecordDialog() : nullptr)
+        dialog->Eintragen();
     Intro();
 }
 
@@ -109,7 +109,7 @@ void TForm1::Warten() {
 void TForm1::Beenden1Click() {
     PlayCue(Cue::MenuItem);
     if (dialogs_.ask(QStringLiteral("Programm verlassen?")))
-        QuitProgram();
+        quit_();
 }
 
 void TForm1::Button1Click() {
@@ -120,12 +120,12 @@ void TForm1::Button1Click() {
 void TForm1::Bestenlisteanzeigen1Click() {
     PlayCue(Cue::MenuItem);
     ReadScoreFile(state_.ScoreTable, state_.ExeDir);
-    if (form3_)
-        form3_->HS_Anzeigen();
+    if (TForm3* window = windows_ ? windows_->highScoreWindow() : nullptr)
+        window->HS_Anzeigen();
 }
 
 void TForm1::Einstellungen1Click() {
     PlayCue(Cue::MenuItem);
-    if (form4_)
-        form4_->openWindow();
+    if (TForm4* window = windows_ ? windows_->settingsWindow() : nullptr)
+        window->openWindow();
 }

@@ -61,11 +61,12 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       cues_(services.cues), music_(services.music), dialogs_(services.dialogs),
-      random_(services.random) {
+      random_(services.random), windows_(services.windows), quit_(services.quit) {
+    if (!quit_)
+        quit_ = [] { QCoreApplication::quit(); };
     programDir_ = services.exeDir.left(255);
     state_.ExeDir = services.dataDir.isEmpty() ? programDir_ : services.dataDir;
     setObjectName(QStringLiteral("Form1"));
-    QuitProgram = [] { QCoreApplication::quit(); };
     setWindowTitle(QStringLiteral("Mirelo V1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/Mirelo.png")));
     setFixedSize(550, 450);
@@ -95,16 +96,9 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
         1000, [this] { Warten(); }, this);
 
     createDesignedControls();
-    FormCreate();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::setOtherWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
-    form2_ = form2;
-    form3_ = form3;
-    form4_ = form4;
-}
 
 void TForm1::createDesignedControls() {
     Background = new TPicture(this);
@@ -265,7 +259,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program at once, also during a game.
     event->accept();
-    QuitProgram();
+    quit_();
 }
 
 void TForm1::giveLetter(int column, int letterIndex) {

@@ -28,27 +28,42 @@ class TPanel;
 class TPicture;
 class VclTimer;
 
+// The windows the main window opens. They belong to the main window, so the program makes
+// them once the main window exists (or when first asked); a null window is left out (tests).
+class OtherWindows {
+  public:
+    virtual ~OtherWindows() = default;
+    virtual TForm2* newRecordDialog() = 0;
+    virtual TForm3* highScoreWindow() = 0;
+    virtual TForm4* settingsWindow() = 0;
+};
+
 // What the main window needs from outside: sound, message boxes, chance, the folder of the
-// program (with its music) and the folder that holds the data files.
+// program (with its music), the folder that holds the data files, the other windows and the
+// end of the program.
 struct GameServices {
     CuePlayer& cues;
     MusicPlayer& music;
     Dialogs& dialogs;
     RandomSource& random;
-    QString exeDir;  // with its trailing separator
-    QString dataDir; // the same, or empty for exeDir
+    QString exeDir;                  // with its trailing separator
+    QString dataDir;                 // the same, or empty for exeDir
+    OtherWindows* windows = nullptr; // none: the menu items that open them do nothing
+    std::function<void()> quit;      // ends the program; none: the application's quit
 };
 
 // The main window: the board, the game and everything that happens on it. Its methods
 // are defined in one source file per concern under game/.
+//
+// The constructor builds the window's controls; FormCreate, called once everything the
+// window talks to is connected, starts the program: the song, the options, the board and
+// the welcome screen.
 class TForm1 : public QWidget {
   public:
     explicit TForm1(const GameServices& services, QWidget* parent = nullptr);
     ~TForm1() override;
 
     GameState& State() { return state_; }
-    // The windows created after the main window; any of them may be left out in tests.
-    void setOtherWindows(TForm2* form2, TForm3* form3, TForm4* form4);
 
     // Start-up (TForm1.cpp)
     void FormCreate();
@@ -137,8 +152,6 @@ class TForm1 : public QWidget {
 
     std::vector<QPixmap> ImageList; // the letter pictures, by LetterIndex
 
-    // Ends the program; tests put a recorder here.
-    std::function<void()> QuitProgram;
     GameCursors Cursors;
 
   protected:
@@ -173,8 +186,7 @@ class TForm1 : public QWidget {
     Dialogs& dialogs_;
     RandomSource& random_;
     QString programDir_; // where the music is; the data files are in state_.ExeDir
-    TForm2* form2_ = nullptr;
-    TForm3* form3_ = nullptr;
-    TForm4* form4_ = nullptr;
+    OtherWindows* windows_;
+    std::function<void()> quit_;
     QEventLoop* pauseLoop_ = nullptr; // the game end's one-second pause, while it runs
 };

@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fluidsynth.h>
 
 #include "MidiFile.h"
+#include "SoundLog.h"
 
 namespace {
 
@@ -15,46 +17,117 @@ namespace {
 constexpr double kSynthGain = 0.55;
 // How long the last notes and the reverb ring on after the song's final tick.
 constexpr double kTailSeconds = 2.0;
+// Long enough that a pause or a resume makes no click, short enough not to be heard as a fade.
+constexpr double kFadeSeconds = 0.005;
+
+// The word's layout: three bits of state, two of pending request, the rest the Open's number.
+constexpr std::uint32_t kStateBits = 0x7;
+constexpr std::uint32_t kPendingShift = 3;
+constexpr std::uint32_t kPendingBits = 0x3;
+constexpr std::uint32_t kGenerationShift = 5;
+constexpr std::uint32_t kGenerationBits = ~std::uint32_t(0) >> kGenerationShift;
+
+// Scales the first `frames` frames from silence up to full (`rising`) or down to silence,
+// along half a cosine, which starts and ends without a bend.
+void applyFade(std::int16_t* stereo, int frames, bool rising) {
+    constexpr double kPi = 3.14159265358979323846;
+    for (int i = 0; i < frames; ++i) {
+        const double up = 0.5 - 0.5 * std::cos(kPi * (i + 0.5) / frames);
+        const double gain = rising ? up : 1.0 - up;
+        for (int c = 0; c < 2; ++c) {
+            std::int16_t& s = stereo[2 * i + c];
+            s = std::int16_t(std::lround(s * gain));
+        }
+    }
+}
 
 } // namespace
 
-MidiMusic::MidiMusic(int sampleRate, const QString& soundFontPath) : sampleRate_(sampleRate) {
-    settings_ = new_fluid_settings();
-    if (!settings_)
-        return;
-    fluid_settings_setnum(settings_, "synth.sample-rate", double(sampleRate));
-    fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
-    // The song never needs many voices; a low ceiling bounds the rendering time of the
-    // audio callback, which also delays every cue started meanwhile.
-    fluid_settings_setint(settings_, "synth.polyphony", 64);
-    // Chorus adds little to this song and costs a good share of the rendering time.
-    fluid_settings_setint(settings_, "synth.chorus.active", 0);
-    // Pinning the samples in memory needs privileges the game does not have.
-    fluid_settings_setint(settings_, "synth.lock-memory", 0);
-    // Only the instruments the song plays are held in memory, not the whole soundfont.
-    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-    synth_ = new_fluid_synth(settings_);
-    loadSoundFont(soundFontPath);
+void MidiMusic::SettingsDeleter::operator()(fluid_settings_t* settings) const {
+    delete_fluid_settings(settings);
+}
+void MidiMusic::SynthDeleter::operator()(fluid_synth_t* synth) const {
+    delete_fluid_synth(synth);
+}
+void MidiMusic::PlayerDeleter::operator()(fluid_player_t* player) const {
+    delete_fluid_player(player);
 }
 
-void MidiMusic::loadSoundFont(const QString& path) {
-    // The synthesizer guards itself, so the user-interface thread may go on opening and
-    // playing the song meanwhile.
-    if (!synth_ || soundFont_ >= 0 || path.isEmpty() || !QFileInfo(path).isReadable())
-        return;
-    const int id = fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1);
-    if (id != FLUID_FAILED)
-        soundFont_ = id;
+std::uint32_t MidiMusic::pack(Word w) {
+    return std::uint32_t(w.state) | std::uint32_t(w.pending) << kPendingShift |
+           w.generation << kGenerationShift;
+}
+
+MidiMusic::Word MidiMusic::unpack(std::uint32_t bits) {
+    return {State(bits & kStateBits), Pending(bits >> kPendingShift & kPendingBits),
+            bits >> kGenerationShift};
+}
+
+template <typename Change> bool MidiMusic::update(Change change) {
+    std::uint32_t old = word_.load();
+    for (;;) {
+        Word w = unpack(old);
+        if (!change(w))
+            return false;
+        if (word_.compare_exchange_weak(old, pack(w)))
+            return true;
+    }
+}
+
+MidiMusic::MidiMusic(int sampleRate, const QString& soundFontPath)
+    : sampleRate_(sampleRate), fadeFrames_(std::max(1, int(kFadeSeconds * sampleRate))) {
+    if (!soundFontPath.isEmpty())
+        loadSoundFont(soundFontPath);
 }
 
 MidiMusic::~MidiMusic() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (player_)
-        delete_fluid_player(player_);
-    if (synth_)
-        delete_fluid_synth(synth_);
-    if (settings_)
-        delete_fluid_settings(settings_);
+    delete newSong_.load();
+}
+
+bool MidiMusic::startSynth() {
+    if (synth_ || synthFailed_)
+        return bool(synth_);
+    synthFailed_ = true; // until it is done
+    settings_.reset(new_fluid_settings());
+    if (!settings_) {
+        qCWarning(lcSound) << "the synthesizer's settings cannot be created; no music";
+        return false;
+    }
+    fluid_settings_t* s = settings_.get();
+    fluid_settings_setnum(s, "synth.sample-rate", double(sampleRate_));
+    fluid_settings_setnum(s, "synth.gain", kSynthGain);
+    // The song never needs many voices; a low ceiling bounds the rendering time of a block,
+    // and the memory the voices take.
+    fluid_settings_setint(s, "synth.polyphony", 64);
+    // Chorus adds little to this song and costs a good share of the rendering time.
+    fluid_settings_setint(s, "synth.chorus.active", 0);
+    // Pinning the samples in memory needs privileges the game does not have.
+    fluid_settings_setint(s, "synth.lock-memory", 0);
+    // Only the instruments the song plays are held in memory, not the whole soundfont.
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    synth_.reset(new_fluid_synth(s));
+    if (!synth_) {
+        qCWarning(lcSound) << "the synthesizer cannot be started; no music";
+        return false;
+    }
+    synthFailed_ = false;
+    return true;
+}
+
+void MidiMusic::loadSoundFont(const QString& path) {
+    // The user-interface thread may go on opening and playing the song meanwhile: it only
+    // ever changes the request word.
+    if (!startSynth() || soundFont_ >= 0 || path.isEmpty())
+        return;
+    if (!QFileInfo(path).isReadable()) {
+        qCWarning(lcSound) << "no soundfont at" << path << "- the music stays silent";
+        return;
+    }
+    const int id = fluid_synth_sfload(synth_.get(), QFile::encodeName(path).constData(), 1);
+    if (id == FLUID_FAILED)
+        qCWarning(lcSound) << "the soundfont" << path << "does not load - the music stays silent";
+    else
+        soundFont_ = id;
 }
 
 bool MidiMusic::Open(const QString& path) {
@@ -64,122 +137,187 @@ bool MidiMusic::Open(const QString& path) {
         bytes = file.readAll();
     const std::optional<MidiSummary> song = ScanMidiFile(bytes);
 
-    std::lock_guard<std::mutex> lock(mutex_);
-    // Opening again closes the song that was open, even when the new one is no good.
-    songChanged_ = true;
-    song_.clear();
-    pending_ = Pending::None;
-    state_ = State::Closed;
-    length_ = 0;
-    if (!song || !synth_)
-        return song.has_value();
-    song_ = bytes;
-    length_ = song->lengthTicks;
-    state_ = State::Stopped;
-    return true;
-}
-
-// The synthesizer is touched only here and in Render, on the renderer's thread: while it
-// loads the soundfont it holds its own lock, and the user-interface thread must not wait.
-void MidiMusic::applyRequests() {
-    if (songChanged_) {
-        songChanged_ = false;
-        if (player_) {
-            delete_fluid_player(player_);
-            player_ = nullptr;
-            fluid_synth_system_reset(synth_);
-        }
-        if (!song_.isEmpty()) {
-            player_ = new_fluid_player(synth_);
-            if (player_ && fluid_player_add_mem(player_, song_.constData(), size_t(song_.size())) !=
-                               FLUID_OK) {
-                delete_fluid_player(player_);
-                player_ = nullptr;
-            }
-            if (!player_)
-                state_ = State::Closed; // a good file that the synthesizer cannot take stays silent
-        }
-    }
-    if (player_ && pending_ == Pending::Start) {
-        fluid_player_play(player_);
-    } else if (player_ && pending_ == Pending::Restart) {
-        // Played to its end: start again from the beginning, cutting off what still rings.
-        fluid_synth_all_sounds_off(synth_, -1);
-        fluid_player_seek(player_, 0);
-        fluid_player_play(player_);
-    }
-    pending_ = Pending::None;
+    // Opening again closes the song that was open, even when the new one is no good. Only
+    // this thread numbers the Opens; the song goes to the renderer before the word that
+    // names it, so the renderer that reads the word finds its song.
+    const std::uint32_t generation = (unpack(word_.load()).generation + 1) & kGenerationBits;
+    delete newSong_.exchange(new Song{song ? bytes : QByteArray(), generation});
+    length_ = song ? song->lengthTicks : 0;
+    position_ = 0;
+    update([&](Word& w) {
+        w = {song ? State::Stopped : State::Closed, Pending::None, generation};
+        return true;
+    });
+    return song.has_value();
 }
 
 void MidiMusic::Play() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    switch (state_) {
-    case State::Stopped:
-        pending_ = Pending::Start;
-        state_ = State::Playing;
-        break;
-    case State::Paused:
-        state_ = State::Playing; // rendering picks up where it stopped
-        break;
-    case State::Ended:
-        pending_ = Pending::Restart;
-        tailFrames_ = 0;
-        state_ = State::Playing;
-        break;
-    case State::Closed:
-    case State::Playing:
-        break;
-    }
+    update([](Word& w) {
+        switch (w.state) {
+        case State::Stopped:
+            w.state = State::Playing;
+            w.pending = Pending::Start;
+            return true;
+        case State::Paused:
+            w.state = State::Playing; // rendering picks up where it stopped
+            return true;
+        case State::Ended:
+            w.state = State::Playing;
+            w.pending = Pending::Restart;
+            return true;
+        case State::Closed:
+        case State::Playing:
+            break;
+        }
+        return false;
+    });
 }
 
 void MidiMusic::Pause() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (state_ == State::Playing)
-        state_ = State::Paused; // no rendering, so the song and its sounding notes hold still
-    else if (state_ == State::Paused)
-        state_ = State::Playing; // a pause of a paused song resumes it
+    // No rendering while paused, so the song and its sounding notes hold still; a pause of
+    // a paused song resumes it.
+    update([](Word& w) {
+        if (w.state == State::Playing)
+            w.state = State::Paused;
+        else if (w.state == State::Paused)
+            w.state = State::Playing;
+        else
+            return false;
+        return true;
+    });
+}
+
+void MidiMusic::rebuildPlayer(const QByteArray& song) {
+    if (player_) {
+        player_.reset();
+        fluid_synth_system_reset(synth_.get());
+    }
+    tailFrames_ = 0;
+    fadeIn_ = false;
+    if (song.isEmpty())
+        return;
+    player_.reset(new_fluid_player(synth_.get()));
+    if (player_ &&
+        fluid_player_add_mem(player_.get(), song.constData(), size_t(song.size())) != FLUID_OK)
+        player_.reset();
+    if (!player_) {
+        // A good file that the synthesizer cannot take stays silent.
+        qCWarning(lcSound) << "the synthesizer does not take the song; no music";
+        update([&](Word& w) {
+            if (w.generation != songGeneration_)
+                return false; // opened again meanwhile
+            w.state = State::Closed;
+            w.pending = Pending::None;
+            return true;
+        });
+    }
+}
+
+// The synthesizer is touched only here, in Render and in loadSoundFont, on the renderer's
+// thread.
+MidiMusic::Word MidiMusic::applyRequests() {
+    if (const std::unique_ptr<Song> song{newSong_.exchange(nullptr)}) {
+        songGeneration_ = song->generation;
+        rebuildPlayer(song->bytes);
+    }
+    Pending pending = Pending::None;
+    update([&](Word& w) {
+        if (w.generation != songGeneration_ || w.pending == Pending::None)
+            return false;
+        pending = w.pending;
+        w.pending = Pending::None;
+        return true;
+    });
+    if (player_ && pending == Pending::Start) {
+        fluid_player_play(player_.get());
+    } else if (player_ && pending == Pending::Restart) {
+        // Played to its end: start again from the beginning, cutting off what still rings.
+        fluid_synth_all_sounds_off(synth_.get(), -1);
+        fluid_player_seek(player_.get(), 0);
+        fluid_player_play(player_.get());
+        tailFrames_ = 0;
+    }
+    return unpack(word_.load());
 }
 
 bool MidiMusic::songFinished() const {
     if (!player_)
         return false;
-    if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE)
+    if (fluid_player_get_status(player_.get()) == FLUID_PLAYER_DONE)
         return true;
-    const int total = fluid_player_get_total_ticks(player_); // 0 until the song is loaded
-    return total > 0 && fluid_player_get_current_tick(player_) >= total;
+    const int total = fluid_player_get_total_ticks(player_.get()); // 0 until the song is loaded
+    return total > 0 && fluid_player_get_current_tick(player_.get()) >= total;
+}
+
+void MidiMusic::publishPosition() {
+    position_ = player_ ? fluid_player_get_current_tick(player_.get()) : 0;
 }
 
 void MidiMusic::Render(std::int16_t* stereo, int frames) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (synth_)
-        applyRequests();
-    const bool sounding = state_ == State::Playing || (state_ == State::Ended && tailFrames_ > 0);
-    if (!sounding || frames <= 0) {
-        std::memset(stereo, 0, sizeof(std::int16_t) * 2 * std::size_t(std::max(frames, 0)));
+    if (frames <= 0)
+        return;
+    if (!startSynth()) {
+        update([](Word& w) {
+            if (w.state == State::Closed)
+                return false;
+            w.state = State::Closed; // no synthesizer: the song cannot be followed
+            w.pending = Pending::None;
+            return true;
+        });
+        std::memset(stereo, 0, sizeof(std::int16_t) * 2 * std::size_t(frames));
         return;
     }
-    fluid_synth_write_s16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
-    if (soundFont_ < 0) // the song moves on, but without instruments only dither comes out
-        std::memset(stereo, 0, sizeof(std::int16_t) * 2 * std::size_t(frames));
-    if (state_ == State::Ended) {
+    const Word w = applyRequests();
+    const bool current = w.generation == songGeneration_; // else its song is still on the way
+    const bool sounding =
+        current && (w.state == State::Playing || (w.state == State::Ended && tailFrames_ > 0));
+    auto synthesize = [&](int count) {
+        fluid_synth_write_s16(synth_.get(), count, stereo, 0, 2, stereo, 1, 2);
+        if (soundFont_ < 0) // the song moves on, but without instruments only dither comes out
+            std::memset(stereo, 0, sizeof(std::int16_t) * 2 * std::size_t(count));
+    };
+
+    if (!sounding) {
+        int faded = 0;
+        if (wasSounding_ && current && w.state == State::Paused && player_) {
+            // The block that would have been next, cut to a few milliseconds that fade out.
+            faded = std::min(fadeFrames_, frames);
+            synthesize(faded);
+            applyFade(stereo, faded, false);
+            fadeIn_ = true;
+        }
+        std::memset(stereo + 2 * faded, 0, sizeof(std::int16_t) * 2 * std::size_t(frames - faded));
+        wasSounding_ = false;
+        publishPosition();
+        return;
+    }
+    synthesize(frames);
+    if (fadeIn_) {
+        applyFade(stereo, std::min(fadeFrames_, frames), true);
+        fadeIn_ = false;
+    }
+    wasSounding_ = true;
+    if (w.state == State::Ended) {
         tailFrames_ -= frames;
-    } else if (songFinished()) {
-        state_ = State::Ended;
+    } else if (songFinished() && update([&](Word& x) {
+                   if (x.generation != songGeneration_ || x.state != State::Playing)
+                       return false; // paused or opened again meanwhile: seen next block
+                   x.state = State::Ended;
+                   return true;
+               })) {
         tailFrames_ = int(kTailSeconds * sampleRate_);
     }
+    publishPosition();
 }
 
 MidiMusic::State MidiMusic::state() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return state_;
+    return unpack(word_.load()).state;
 }
 
 int MidiMusic::position() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return player_ ? fluid_player_get_current_tick(player_) : 0;
+    return position_;
 }
 
 int MidiMusic::length() const {
-    std::lock_guard<std::mutex> lock(mutex_);
     return length_;
 }

@@ -4,22 +4,21 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
-#include <mutex>
+#include <fluidsynth/types.h>
+#include <memory>
 
 #include "SoundPlayers.h"
 
-typedef struct _fluid_hashtable_t fluid_settings_t;
-typedef struct _fluid_synth_t fluid_synth_t;
-typedef struct _fluid_player_t fluid_player_t;
-
 // The background music: a MIDI song rendered by a software synthesizer. Render runs on the
 // thread that feeds the audio device (MidiFeed); every other method may be called from the
-// user-interface thread meanwhile.
+// user-interface thread meanwhile, and none of them ever waits for the renderer: a request
+// is a change of one atomic word, which the renderer reads before each block.
 //
 // It behaves like the media player the game was designed around: the song plays once
 // through; Pause keeps the position and a second Pause resumes; Play continues from the
 // position, or, once the song has played to its end, starts it again from the beginning;
-// Pause after the end does nothing.
+// Pause after the end does nothing. The sound fades out over a few milliseconds at a pause
+// and in again at the resume, so that neither clicks.
 class MidiMusic : public MusicPlayer {
   public:
     enum class State {
@@ -30,7 +29,10 @@ class MidiMusic : public MusicPlayer {
         Ended, // played to its end
     };
 
-    // Without a readable soundfont the song is still opened and followed, just silently.
+    // The synthesizer is set up by the first loadSoundFont or Render, so that a renderer
+    // thread can take that work off the caller's. With a soundfont path given, it is set up
+    // and the soundfont loaded here. Without a readable soundfont the song is still opened
+    // and followed, just silently.
     MidiMusic(int sampleRate, const QString& soundFontPath);
     ~MidiMusic() override;
     MidiMusic(const MidiMusic&) = delete;
@@ -48,27 +50,65 @@ class MidiMusic : public MusicPlayer {
     void loadSoundFont(const QString& path);
 
     State state() const;
-    int position() const; // in ticks of the song
+    int position() const; // in ticks of the song, as of the last block rendered
     int length() const;   // in ticks of the song
     bool hasSoundFont() const { return soundFont_ >= 0; }
 
+    // Frames over which the sound fades out at a pause and in at the resume.
+    int fadeFrames() const { return fadeFrames_; }
+
+    struct SettingsDeleter {
+        void operator()(fluid_settings_t* settings) const;
+    };
+    struct SynthDeleter {
+        void operator()(fluid_synth_t* synth) const;
+    };
+    struct PlayerDeleter {
+        void operator()(fluid_player_t* player) const;
+    };
+
   private:
+    // A song handed from Open to the renderer.
+    struct Song {
+        QByteArray bytes; // empty: close the song that was open
+        std::uint32_t generation = 0;
+    };
+    enum class Pending : std::uint32_t { None, Start, Restart };
+
+    // The player's state, the request the renderer has still to carry out, and the number of
+    // the Open they belong to, in one word, so that both threads change them together.
+    struct Word {
+        State state = State::Closed;
+        Pending pending = Pending::None;
+        std::uint32_t generation = 0;
+    };
+    static std::uint32_t pack(Word w);
+    static Word unpack(std::uint32_t bits);
+    // Sets the word to what `change` makes of it, retried while the other thread changes it
+    // meanwhile; `change` returns false to leave the word alone.
+    template <typename Change> bool update(Change change);
+
+    bool startSynth();
+    Word applyRequests();
+    void rebuildPlayer(const QByteArray& song);
     bool songFinished() const;
-    void applyRequests();
+    void publishPosition();
 
-    enum class Pending { None, Start, Restart };
-
-    mutable std::mutex mutex_; // guards everything below against the audio thread
-    fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
-    fluid_player_t* player_ = nullptr;
+    const int sampleRate_;
+    const int fadeFrames_;
+    std::atomic<std::uint32_t> word_{0};
+    std::atomic<Song*> newSong_{nullptr}; // owned; taken over by the renderer
+    std::atomic<int> length_{0};
+    std::atomic<int> position_{0};
     std::atomic<int> soundFont_{-1};
-    int sampleRate_ = 0;
-    State state_ = State::Closed;
-    int length_ = 0;
+
+    // The renderer's own: touched only by loadSoundFont and Render.
+    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings_;
+    std::unique_ptr<fluid_synth_t, SynthDeleter> synth_;
+    std::unique_ptr<fluid_player_t, PlayerDeleter> player_;
+    bool synthFailed_ = false;
+    std::uint32_t songGeneration_ = 0; // the Open whose song the player holds
     int tailFrames_ = 0;
-    QByteArray song_;          // the opened song, handed to the synthesizer by Render
-    bool songChanged_ = false; // Open ran since the last Render
-    Pending pending_ =
-        Pending::None; // still to render after the end, for the last notes to ring out
+    bool wasSounding_ = false; // the last block carried the song
+    bool fadeIn_ = false;      // the next sounding block starts from a pause
 };

@@ -5,10 +5,12 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "MidiFeed.h"
 #include "MidiMusic.h"
+#include "SoundLog.h"
 #include "WaveCue.h"
 
 namespace {
@@ -17,7 +19,6 @@ constexpr int kDeviceRate = 44100;
 // About 23 ms per buffer: a cue starts within a buffer of its call.
 constexpr int kBufferFrames = 1024;
 constexpr int kCueChannel = 0; // the one channel all cues share, so a new one cuts the old
-const char* const kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // Converts a decoded cue into the device's sample format, channel count and rate.
 std::vector<Uint8> convertForDevice(const WaveCue& cue, int rate, Uint16 format, int channels) {
@@ -41,17 +42,23 @@ std::vector<Uint8> convertForDevice(const WaveCue& cue, int rate, Uint16 format,
 }
 
 // The cues, decoded once and kept in the device's format, played on one channel. Slot 0
-// holds the default sound, used for numbers without a cue.
+// holds the default sound, used for numbers without a cue. Until they are loaded, a cue
+// asked for is skipped.
 class ChannelCues : public CuePlayer {
   public:
     void load(int rate, Uint16 format, int channels) {
         for (int n = 0; n <= kLastCue; ++n) {
-            const std::optional<WaveCue> cue = n == 0 ? DefaultCue(rate) : LoadCue(n);
-            if (cue)
-                buffers_[n] = convertForDevice(*cue, rate, format, channels);
+            QString error;
+            const std::optional<WaveCue> cue = n == 0 ? DefaultCue(rate) : LoadCue(n, &error);
+            if (!cue)
+                qCWarning(lcSound) << "cue" << n << "does not decode:" << error;
+            else if ((buffers_[n] = convertForDevice(*cue, rate, format, channels)).empty())
+                qCWarning(lcSound)
+                    << "cue" << n << "cannot be converted for the audio device:" << SDL_GetError();
             if (!buffers_[n].empty())
                 chunks_[n] = Mix_QuickLoad_RAW(buffers_[n].data(), Uint32(buffers_[n].size()));
         }
+        ready_.store(true, std::memory_order_release);
     }
 
     void unload() {
@@ -63,6 +70,8 @@ class ChannelCues : public CuePlayer {
     }
 
     void PlayCue(Cue cue) override {
+        if (!ready_.load(std::memory_order_acquire))
+            return; // the sound is still starting
         const int n = CueNumber(cue);
         Mix_Chunk* chunk = n >= kFirstCue && n <= kLastCue && chunks_[n] ? chunks_[n] : chunks_[0];
         if (chunk)
@@ -72,6 +81,7 @@ class ChannelCues : public CuePlayer {
   private:
     std::array<std::vector<Uint8>, kLastCue + 1> buffers_;
     std::array<Mix_Chunk*, kLastCue + 1> chunks_{};
+    std::atomic<bool> ready_{false};
 };
 
 // Silences the finished mix while the sound is switched off. Everything is still mixed, so
@@ -92,25 +102,53 @@ class MixSwitch : public SoundSwitch {
 } // namespace
 
 struct SoundOutput::Impl {
+    // Takes the requests from the start; the synthesizer is set up by the feed's thread.
+    MidiMusic music{kDeviceRate, QString()};
+    ChannelCues cues;
+    // Written by the start-up thread, read once it has been joined.
     bool audioStarted = false;
     bool deviceOpen = false;
-    ChannelCues cues;
     MixSwitch mixSwitch;
-    std::unique_ptr<MidiMusic> music;
     std::unique_ptr<MidiFeed> feed; // renders the music outside the mixer's lock
+    std::thread starter;
+    bool begun = false;
 
     Impl() {
         // SDL's audio brings up its event queue, which by default turns SIGINT and SIGTERM
         // into quit events that nobody here reads: the program could no longer be ended.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+
+    void begin() {
+        if (begun)
+            return;
+        begun = true;
+        starter = std::thread([this] { startUp(); });
+    }
+
+    void waitForStartUp() {
+        begin();
+        if (starter.joinable())
+            starter.join();
+    }
+
+    void startUp() {
+        // The feed's thread sets the synthesizer up and loads the instruments, the longest
+        // part, while the device opens; it renders the song's start into its ring meanwhile.
+        feed = std::make_unique<MidiFeed>(music, defaultSoundFontPath());
         audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioStarted) {
+            qCWarning(lcSound) << "no sound: SDL's audio does not start:" << SDL_GetError();
+            feed.reset(); // silent game: the song is still opened and checked
+            return;
+        }
         // The exact format is asked for, so that the music hook can write 16-bit stereo;
         // SDL converts for hardware that wants something else.
-        deviceOpen = audioStarted && Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, 2,
-                                                         kBufferFrames, nullptr, 0) == 0;
+        deviceOpen =
+            Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
         if (!deviceOpen) {
-            // Silent game: the song is still opened and checked, nothing is loaded to play.
-            music = std::make_unique<MidiMusic>(kDeviceRate, QString());
+            qCWarning(lcSound) << "no sound: the audio device does not open:" << Mix_GetError();
+            feed.reset();
             return;
         }
         int rate = kDeviceRate;
@@ -119,13 +157,13 @@ struct SoundOutput::Impl {
         Mix_QuerySpec(&rate, &format, &channels);
         Mix_AllocateChannels(1);
         cues.load(rate, format, channels);
-        music = std::make_unique<MidiMusic>(rate, QString());
-        feed = std::make_unique<MidiFeed>(*music, QString::fromLatin1(kSoundFontPath));
         Mix_HookMusic(&MidiFeed::MixerHook, feed.get());
         Mix_SetPostMix(&MixSwitch::PostMix, &mixSwitch);
     }
 
     ~Impl() {
+        if (starter.joinable())
+            starter.join();
         if (deviceOpen) {
             Mix_SetPostMix(nullptr, nullptr);
             Mix_HookMusic(nullptr, nullptr);
@@ -134,23 +172,33 @@ struct SoundOutput::Impl {
             cues.unload();
         }
         feed.reset();
-        music.reset();
         if (audioStarted)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 };
 
-SoundOutput::SoundOutput() : impl_(std::make_unique<Impl>()) {}
+SoundOutput::SoundOutput(Start when) : impl_(std::make_unique<Impl>()) {
+    if (when == Start::Now)
+        impl_->begin();
+}
 SoundOutput::~SoundOutput() = default;
+void SoundOutput::start() {
+    impl_->begin();
+}
 CuePlayer& SoundOutput::cues() {
     return impl_->cues;
 }
 MusicPlayer& SoundOutput::music() {
-    return *impl_->music;
+    return impl_->music;
 }
 SoundSwitch& SoundOutput::soundSwitch() {
     return impl_->mixSwitch;
 }
-bool SoundOutput::hasDevice() const {
+bool SoundOutput::hasDevice() {
+    impl_->waitForStartUp();
     return impl_->deviceOpen;
+}
+
+QString defaultSoundFontPath() {
+    return QStringLiteral(MIRELO_SOUNDFONT);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 #include "SoundPlayers.h"
@@ -7,19 +8,33 @@
 // The program's real sound: the cues and the background music mixed to the audio device.
 // Without an audio device or soundfont everything stays silent and every call still
 // returns at once.
+//
+// Opening the device, decoding the cues and starting the synthesizer take a while, so they
+// run on a thread of their own, begun by the constructor or, with Start::Later, by start().
+// Until then the music takes its requests (it starts where they leave it) and a cue asked
+// for is skipped, never waited for.
 class SoundOutput {
   public:
-    SoundOutput();
+    enum class Start { Now, Later };
+
+    explicit SoundOutput(Start when = Start::Now);
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
+    // Begins the start-up, once; returns at once.
+    void start();
+
     CuePlayer& cues();
     MusicPlayer& music();
     SoundSwitch& soundSwitch();
-    bool hasDevice() const;
+    // Whether the audio device opened; waits for the start-up to end (beginning it if need be).
+    bool hasDevice();
 
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The General MIDI soundfont the music is played with, as the build was configured.
+QString defaultSoundFontPath();

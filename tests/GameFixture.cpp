@@ -18,7 +18,12 @@ GameFixture::GameFixture(const QVector<std::pair<QString, QString>>& words, QByt
     }
     if (!settings.isNull())
         exeDir.write(QStringLiteral("Settings.dat"), settings);
-    form = std::make_unique<TForm1>(GameServices{cues, music, dialogs, random, exeDir.path()});
+    form = std::make_unique<TForm1>(
+        GameServices{cues, music, dialogs, random, exeDir.path(), {}, nullptr, [this] {
+                         if (onQuit)
+                             onQuit();
+                     }});
+    form->FormCreate();
 }
 
 void GameFixture::show() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <functional>
 #include <memory>
 
 #include "Fixtures.h"
@@ -20,6 +21,7 @@ struct GameFixture {
     RecordingMusic music;
     ScriptedDialogs dialogs;
     RandomSource random;
+    std::function<void()> onQuit; // what the program's end does; nothing when empty
     std::unique_ptr<TForm1> form;
 
     TForm1& f() { return *form; }

@@ -203,6 +203,7 @@ class DataFolderTest : public QObject {
         ScriptedDialogs dialogs;
         RandomSource random(1);
         TForm1 form({cues, music, dialogs, random, exe_, data.path()});
+        form.FormCreate();
         QCOMPARE(music.calls.value(0),
                  QStringLiteral("open ") + exe_ + QStringLiteral("Song1.mid"));
         QCOMPARE(form.State().ExeDir, data.path());

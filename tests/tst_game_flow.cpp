@@ -168,7 +168,7 @@ class GameFlowTest : public QObject {
         GameFixture game;
         game.dialogs.answers = {yes};
         bool quitRequested = false;
-        game.f().QuitProgram = [&] { quitRequested = true; };
+        game.onQuit = [&] { quitRequested = true; };
         game.f().Beenden1Click();
         QCOMPARE(game.dialogs.asked, QStringList{QStringLiteral("Programm verlassen?")});
         QCOMPARE(game.cues.played, QVector<Cue>{Cue::MenuItem});
@@ -180,7 +180,7 @@ class GameFlowTest : public QObject {
         game.show();
         game.f().NeuesSpiel1Click();
         bool quitRequested = false;
-        game.f().QuitProgram = [&] { quitRequested = true; };
+        game.onQuit = [&] { quitRequested = true; };
         game.f().close();
         QVERIFY(quitRequested);
         QVERIFY(game.dialogs.asked.isEmpty());

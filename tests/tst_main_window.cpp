@@ -115,6 +115,8 @@ class MainWindowTest : public QObject {
         RandomSource random(1);
         TempExeDir dir;
         TForm1 form({cues, music, dialogs, random, dir.path()});
+        QVERIFY(dialogs.errors.isEmpty()); // built, not started yet
+        form.FormCreate();
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY(dialogs.errors.first().contains(QStringLiteral("Song1.mid")));
         QCOMPARE(form.Panel3->Caption(), QStringLiteral("Willkommen!"));

@@ -11,13 +11,14 @@
 #include "MidiFeed.h"
 #include "MidiFile.h"
 #include "MidiMusic.h"
+#include "SoundOutput.h"
 
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBlock = 1024; // frames per render call, as the device asks
 constexpr int kPpq = 480;    // ticks per quarter note of the test songs; 120 bpm by default
-const char* const kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+const QString kSoundFont = defaultSoundFontPath();
 
 QByteArray be32(quint32 v) {
     return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
@@ -72,8 +73,30 @@ int ticksFor(double seconds) {
 } // at 120 bpm
 
 bool haveSoundFont() {
-    return QFile::exists(QString::fromLatin1(kSoundFont));
+    return QFile::exists(kSoundFont);
 }
+
+// Renders `seconds` of audio in device-sized blocks; the left channel.
+std::vector<std::int16_t> renderLeft(MidiMusic& music, double seconds) {
+    std::vector<std::int16_t> buffer(2 * kBlock);
+    std::vector<std::int16_t> left;
+    for (int done = 0; done < int(seconds * kRate); done += kBlock) {
+        music.Render(buffer.data(), kBlock);
+        for (int i = 0; i < kBlock; ++i)
+            left.push_back(buffer[std::size_t(2 * i)]);
+    }
+    return left;
+}
+
+int largestStep(const std::vector<std::int16_t>& samples) {
+    int largest = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
+}
+
+// Frames of a short look at the sound: about 6 ms.
+constexpr int kStepWindow = 256;
 
 } // namespace
 
@@ -154,7 +177,7 @@ class SoundMusicTest : public QObject {
         QFETCH(bool, exists);
         const QString path = exists ? write(QStringLiteral("bad.mid"), file)
                                     : dir_.filePath(QStringLiteral("Song1.mid"));
-        MidiMusic music(kRate, QString::fromLatin1(kSoundFont));
+        MidiMusic music(kRate, kSoundFont);
         QVERIFY(!music.Open(path));
         QCOMPARE(music.state(), MidiMusic::State::Closed);
         // The game goes on without music: Play and Pause change nothing, nothing sounds.
@@ -169,7 +192,7 @@ class SoundMusicTest : public QObject {
     void playPauseResumeEndAndRewind() {
         if (!haveSoundFont())
             QSKIP("the General MIDI soundfont is not installed");
-        MidiMusic music(kRate, QString::fromLatin1(kSoundFont));
+        MidiMusic music(kRate, kSoundFont);
         QVERIFY(music.hasSoundFont());
         QVERIFY(music.Open(write(QStringLiteral("Song1.mid"), fourNotes())));
         QCOMPARE(music.state(), MidiMusic::State::Stopped);
@@ -186,10 +209,14 @@ class SoundMusicTest : public QObject {
         QVERIFY2(std::abs(pausedAt - ticksFor(0.6)) < ticksFor(0.05),
                  qPrintable(QString::number(pausedAt)));
 
-        music.Pause(); // a game starts
+        music.Pause(); // a game starts: the song fades out in a few milliseconds and holds
         QCOMPARE(music.state(), MidiMusic::State::Paused);
+        render(music, 0.01); // the block that fades out
+        const int heldAt = music.position();
+        QVERIFY2(heldAt >= pausedAt && heldAt - pausedAt <= ticksFor(0.01),
+                 qPrintable(QString::number(heldAt)));
         QCOMPARE(render(music, 1.0).peak, 0);
-        QCOMPARE(music.position(), pausedAt);
+        QCOMPARE(music.position(), heldAt);
 
         music.Play(); // back on the welcome screen: on from the same place
         QCOMPARE(music.state(), MidiMusic::State::Playing);
@@ -227,10 +254,10 @@ class SoundMusicTest : public QObject {
     // in order across many turns of the ring; where the renderer is behind, silence.
     void feedDeliversTheRenderingInOrder() {
         const QString path = write(QStringLiteral("Song1.mid"), fourNotes());
-        MidiMusic reference(kRate, QString::fromLatin1(kSoundFont));
+        MidiMusic reference(kRate, kSoundFont);
         QVERIFY(reference.Open(path));
         reference.Play();
-        MidiMusic music(kRate, QString::fromLatin1(kSoundFont));
+        MidiMusic music(kRate, kSoundFont);
         QVERIFY(music.Open(path));
         music.Play();
 
@@ -271,9 +298,63 @@ class SoundMusicTest : public QObject {
         QVERIFY(got == expected);
     }
 
+    // A pause fades the song out over a few milliseconds and the resume fades it in again:
+    // around each, no sample-to-sample step is larger than the steps the song itself makes
+    // just before. The pauses fall where the song is loud at the end of a block, so that a
+    // jump straight to silence (a click) would be twice that or more.
+    void pauseAndResumeDoNotClick_data() {
+        QTest::addColumn<int>("blocks"); // rendered before the pause
+        for (int blocks : {45, 95, 104, 176, 234, 298})
+            QTest::addRow("after %.2f s", double(blocks) * kBlock / kRate) << blocks;
+    }
+    void pauseAndResumeDoNotClick() {
+        QFETCH(int, blocks);
+        if (!haveSoundFont())
+            QSKIP("the General MIDI soundfont is not installed");
+        MidiMusic music(kRate, kSoundFont);
+        QVERIFY(music.Open(QFINDTESTDATA("../assets/music/Song1.mid")));
+        music.Play();
+        const std::vector<std::int16_t> before = renderLeft(music, double(blocks) * kBlock / kRate);
+        QCOMPARE(before.size(), std::size_t(blocks) * kBlock);
+        music.Pause();
+        const std::vector<std::int16_t> paused = renderLeft(music, 0.1);
+        music.Play();
+        const std::vector<std::int16_t> resumed = renderLeft(music, 0.1);
+
+        // The song's own steps: the largest over the 0.3 s before the pause.
+        const int own = largestStep({before.end() - long(0.3 * kRate), before.end()});
+        QVERIFY2(own > 0, "the song is silent before the pause");
+        // The pause: from the song's last sample through the fade into the silence.
+        std::vector<std::int16_t> atPause{before.back()};
+        atPause.insert(atPause.end(), paused.begin(), paused.end());
+        // The resume: from the silence into the song.
+        std::vector<std::int16_t> atResume{paused.back()};
+        atResume.insert(atResume.end(), resumed.begin(), resumed.begin() + kStepWindow);
+        QVERIFY2(
+            largestStep(atPause) <= own,
+            qPrintable(
+                QStringLiteral("pause: step %1, song's %2").arg(largestStep(atPause)).arg(own)));
+        QVERIFY2(
+            largestStep(atResume) <= own,
+            qPrintable(
+                QStringLiteral("resume: step %1, song's %2").arg(largestStep(atResume)).arg(own)));
+        // The fade takes a few milliseconds of the song, nothing more: silence after it, and
+        // after the fade in the song goes on sample for sample as if it had not paused.
+        const int fade = music.fadeFrames();
+        QVERIFY(std::all_of(paused.begin() + fade, paused.end(),
+                            [](std::int16_t s) { return s == 0; }));
+        MidiMusic straight(kRate, kSoundFont);
+        QVERIFY(straight.Open(QFINDTESTDATA("../assets/music/Song1.mid")));
+        straight.Play();
+        const std::vector<std::int16_t> reference =
+            renderLeft(straight, 2.0 + double(blocks) * kBlock / kRate);
+        const auto goesOn = reference.begin() + long(before.size()) + 2 * fade;
+        QVERIFY(std::equal(resumed.begin() + fade, resumed.end(), goesOn));
+    }
+
     // The media player's pause toggles: pausing a paused song resumes it.
     void pauseOfPausedSongResumes() {
-        MidiMusic music(kRate, QString::fromLatin1(kSoundFont));
+        MidiMusic music(kRate, kSoundFont);
         QVERIFY(music.Open(write(QStringLiteral("Song1.mid"), fourNotes())));
         music.Play();
         render(music, 0.5);
@@ -299,7 +380,7 @@ class SoundMusicTest : public QObject {
 
     // Opening again closes the song that was open, also when the new file is no good.
     void failedReopenClosesTheSong() {
-        MidiMusic music(kRate, QString::fromLatin1(kSoundFont));
+        MidiMusic music(kRate, kSoundFont);
         QVERIFY(music.Open(write(QStringLiteral("Song1.mid"), fourNotes())));
         music.Play();
         render(music, 0.5);
@@ -321,7 +402,7 @@ class SoundMusicTest : public QObject {
         QVERIFY(summary);
         QVERIFY(summary->tracks >= 4);
 
-        MidiMusic music(kRate, QString::fromLatin1(kSoundFont));
+        MidiMusic music(kRate, kSoundFont);
         QVERIFY(music.Open(path));
         music.Play();
         std::vector<std::int16_t> buffer(2 * kBlock);

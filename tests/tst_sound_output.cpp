@@ -55,6 +55,63 @@ std::vector<std::int16_t> readMix(const QString& path) {
     return samples;
 }
 
+// The mixer's channel 0 as the audio thread leaves it. SDL_mixer changes its channels on
+// the device's thread under the device's lock, and keeps its own lock function to itself,
+// so this takes the lock of the device the mixer opened: the one device that plays.
+struct ChannelState {
+    bool playing = false;
+    int playingChannels = 0;
+    int chunkBytes = -1; // -1: no chunk
+};
+
+SDL_AudioDeviceID mixerDevice() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+            return id;
+    return 0;
+}
+
+ChannelState channelState() {
+    const SDL_AudioDeviceID device = mixerDevice();
+    if (device)
+        SDL_LockAudioDevice(device);
+    ChannelState state;
+    state.playing = Mix_Playing(0) != 0;
+    state.playingChannels = Mix_Playing(-1);
+    if (const Mix_Chunk* chunk = Mix_GetChunk(0))
+        state.chunkBytes = int(chunk->alen);
+    if (device)
+        SDL_UnlockAudioDevice(device);
+    return state;
+}
+
+std::vector<std::int16_t> leftChannel(const std::vector<std::int16_t>& stereo) {
+    std::vector<std::int16_t> left;
+    for (std::size_t i = 0; i < stereo.size(); i += 2)
+        left.push_back(stereo[i]);
+    return left;
+}
+
+int largestStep(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
+    int largest = 0;
+    for (std::size_t i = from + 1; i < to && i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
+}
+
+// The song's typical steps in [from, to): over windows of about 6 ms, the median of each
+// window's largest sample-to-sample step.
+int typicalStep(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
+    constexpr std::size_t kWindow = 256;
+    std::vector<int> steps;
+    for (std::size_t at = from; at + kWindow <= to; at += kWindow)
+        steps.push_back(largestStep(samples, at, at + kWindow));
+    if (steps.empty())
+        return 0;
+    std::nth_element(steps.begin(), steps.begin() + long(steps.size() / 2), steps.end());
+    return steps[steps.size() / 2];
+}
+
 // The mono cue as the device's interleaved stereo.
 std::vector<std::int16_t> asStereo(const WaveCue& cue) {
     std::vector<std::int16_t> out;
@@ -91,11 +148,13 @@ class SoundOutputTest : public QObject {
         SoundOutput sound;
         QVERIFY(sound.hasDevice());
         sound.cues().PlayCue(Cue::WrongWord);
-        QVERIFY(Mix_Playing(0));
-        QCOMPARE(int(Mix_GetChunk(0)->alen), deviceBytes(2.0));
+        const ChannelState first = channelState();
+        QVERIFY(first.playing);
+        QCOMPARE(first.chunkBytes, deviceBytes(2.0));
         sound.cues().PlayCue(Cue::StatusBlink);
-        QCOMPARE(int(Mix_GetChunk(0)->alen), deviceBytes(0.5));
-        QCOMPARE(Mix_Playing(-1), 1); // nothing else sounds
+        const ChannelState second = channelState();
+        QCOMPARE(second.chunkBytes, deviceBytes(0.5));
+        QCOMPARE(second.playingChannels, 1); // nothing else sounds
     }
 
     void everyNumberPlaysSomething_data() {
@@ -118,8 +177,9 @@ class SoundOutputTest : public QObject {
         SoundOutput sound;
         QVERIFY(sound.hasDevice());
         sound.cues().PlayCue(static_cast<Cue>(cue));
-        QVERIFY(Mix_Playing(0));
-        const int bytes = int(Mix_GetChunk(0)->alen);
+        const ChannelState state = channelState();
+        QVERIFY(state.playing);
+        const int bytes = state.chunkBytes;
         const int expected = deviceBytes(seconds > 0 ? seconds : DefaultCue(44100).seconds());
         QVERIFY2(std::abs(bytes - expected) <= expected / 100, qPrintable(QString::number(bytes)));
     }
@@ -178,7 +238,7 @@ class SoundOutputTest : public QObject {
     // The welcome music reaches the mix, and a cue sounds over it.
     void musicAndCueReachTheMix() {
         const QString song = QFINDTESTDATA("../assets/music/Song1.mid");
-        if (!QFile::exists(QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")))
+        if (!QFile::exists(defaultSoundFontPath()))
             QSKIP("the General MIDI soundfont is not installed");
         const QString path = dir_.filePath(QStringLiteral("music.raw"));
         {
@@ -204,6 +264,75 @@ class SoundOutputTest : public QObject {
         // The cue, sample for sample, while the music is paused.
         const std::vector<std::int16_t> ping = asStereo(*LoadCue(CueNumber(Cue::ArrowBlink)));
         QVERIFY(findRun(mix, ping, ping.size()) > 0);
+    }
+
+    // The real mix through pauses and resumes of the game's song, as when games start and
+    // end: the step into the silence and the step out of it are no larger than the song's
+    // own typical steps just before. A jump straight to silence and back would be as large
+    // as the music's loudness at that instant: a click.
+    void pausesDoNotClickInTheMix() {
+        const QString song = QFINDTESTDATA("../assets/music/Song1.mid");
+        if (!QFile::exists(defaultSoundFontPath()))
+            QSKIP("the General MIDI soundfont is not installed");
+        const QString path = dir_.filePath(QStringLiteral("pauses.raw"));
+        {
+            ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+            ScopedEnv file("SDL_DISKAUDIOFILE", QFile::encodeName(path));
+            SoundOutput sound;
+            QVERIFY(sound.hasDevice());
+            QVERIFY(sound.music().Open(song));
+            sound.music().Play();
+            QThread::msleep(1000);
+            for (int i = 0; i < 10; ++i) {
+                QThread::msleep(400);
+                sound.music().Pause();
+                QThread::msleep(200);
+                sound.music().Play();
+            }
+            QThread::msleep(600);
+        }
+        const std::vector<std::int16_t> mix = leftChannel(readMix(path));
+        constexpr std::size_t kRate = 44100;
+        constexpr std::size_t kFade = kRate * 5 / 1000; // the fades take 5 ms
+        constexpr std::size_t kGap =
+            kRate / 20; // a pause is longer, a bar's rest is not exact zeros
+        // The pauses: runs of exact silence after the music began.
+        std::size_t at =
+            std::size_t(std::find_if(mix.begin(), mix.end(),
+                                     [](std::int16_t s) { return std::abs(s) > 2000; }) -
+                        mix.begin());
+        QVERIFY2(at < mix.size(), "no music in the mix");
+        int pauses = 0;
+        while (at < mix.size()) {
+            const auto silent = [](std::int16_t s) { return s == 0; };
+            const std::size_t from =
+                std::size_t(std::find_if(mix.begin() + long(at), mix.end(), silent) - mix.begin());
+            const std::size_t to = std::size_t(
+                std::find_if_not(mix.begin() + long(from), mix.end(), silent) - mix.begin());
+            if (from >= mix.size() || to >= mix.size())
+                break; // the end of the recording
+            at = to;
+            if (to - from < kGap || from < kFade + kRate / 2)
+                continue;
+            ++pauses;
+            // The step into the silence and the step out of it, against the song's own
+            // typical steps over the 0.3 s before the pause.
+            const int typical = typicalStep(mix, from - kFade - 3 * kRate / 10, from - kFade);
+            QVERIFY2(typical > 0, "no music before a pause");
+            const int intoSilence = std::abs(int(mix[from - 1]));
+            const int outOfSilence = std::abs(int(mix[to]));
+            QVERIFY2(intoSilence <= typical,
+                     qPrintable(QStringLiteral("pause at %1 s: step %2, the song's typical %3")
+                                    .arg(double(from) / kRate)
+                                    .arg(intoSilence)
+                                    .arg(typical)));
+            QVERIFY2(outOfSilence <= typical,
+                     qPrintable(QStringLiteral("resume at %1 s: step %2, the song's typical %3")
+                                    .arg(double(to) / kRate)
+                                    .arg(outOfSilence)
+                                    .arg(typical)));
+        }
+        QVERIFY2(pauses >= 5, qPrintable(QStringLiteral("%1 pauses found in the mix").arg(pauses)));
     }
 };
 

@@ -101,7 +101,7 @@ template <typename T> QByteArray imageOf(const T& value) {
 }
 
 // All four windows on the folder, with recording sound and message boxes that answer "Ja".
-struct Game {
+struct Game : OtherWindows {
     RecordingCues cues;
     RecordingMusic music;
     ScriptedDialogs dialogs;
@@ -112,7 +112,9 @@ struct Game {
     std::unique_ptr<TForm4> form4;
 
     explicit Game(const QString& folder, const OldData& old) {
-        form1 = std::make_unique<TForm1>(GameServices{cues, music, dialogs, random, folder});
+        form1 = std::make_unique<TForm1>(
+            GameServices{cues, music, dialogs, random, folder, {}, this, [] {}});
+        form1->FormCreate();
         // Where the folder cannot even be read, the old data lives on in memory: a failed
         // read keeps what the tables held.
         state().WordTable = *old.words;
@@ -123,11 +125,11 @@ struct Game {
                                          [] { return QByteArray("24.12.2025"); });
         form3 = std::make_unique<TForm3>(state(), cues, form1.get());
         form4 = std::make_unique<TForm4>(state(), cues, dialogs, form1.get());
-        form1->setOtherWindows(form2.get(), form3.get(), form4.get());
-        form1->QuitProgram = [] {};
         form1->show();
     }
-    ~Game() { form1->setOtherWindows(nullptr, nullptr, nullptr); }
+    TForm2* newRecordDialog() override { return form2.get(); }
+    TForm3* highScoreWindow() override { return form3.get(); }
+    TForm4* settingsWindow() override { return form4.get(); }
 
     GameState& state() { return form1->State(); }
 

@@ -36,25 +36,23 @@ template <typename T> QByteArray imageOf(const T& value) {
 
 // One run of the program on one data folder, with recording sound, message boxes that
 // answer "Ja", and a fixed seed so that a failure can be replayed.
-class Session {
+class Session : public OtherWindows {
   public:
     explicit Session(const QString& source) : source_(source), random_(20251224) {
         for (const QString& name : kDataFiles)
             if (QFile::exists(source + QLatin1Char('/') + name))
                 QFile::copy(source + QLatin1Char('/') + name, dir_.file(name));
-        form1_ =
-            std::make_unique<TForm1>(GameServices{cues_, music_, dialogs_, random_, dir_.path()});
+        form1_ = std::make_unique<TForm1>(
+            GameServices{cues_, music_, dialogs_, random_, dir_.path(), {}, this, [] {}});
+        form1_->FormCreate();
         GameState& state = form1_->State();
         form2_ = std::make_unique<TForm2>(state, cues_, form1_.get(),
                                           [] { return QByteArray("24.12.2025"); });
         form3_ = std::make_unique<TForm3>(state, cues_, form1_.get());
         form4_ = std::make_unique<TForm4>(state, cues_, dialogs_, form1_.get());
-        form1_->setOtherWindows(form2_.get(), form3_.get(), form4_.get());
-        form1_->QuitProgram = [] {};
     }
 
     ~Session() {
-        form1_->setOtherWindows(nullptr, nullptr, nullptr);
         form4_.reset();
         form3_.reset();
         form2_.reset();
@@ -72,6 +70,10 @@ class Session {
         startAnotherRound();
         return failures_;
     }
+
+    TForm2* newRecordDialog() override { return form2_.get(); }
+    TForm3* highScoreWindow() override { return form3_.get(); }
+    TForm4* settingsWindow() override { return form4_.get(); }
 
   private:
     GameState& state() { return form1_->State(); }
