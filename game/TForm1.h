@@ -15,7 +15,6 @@ class CuePlayer;
 class Dialogs;
 class MusicPlayer;
 class QAction;
-class QEventLoop;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -165,5 +164,7 @@ class TForm1 : public QWidget {
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;
-    QEventLoop* pauseLoop_ = nullptr; // the game end's one-second pause, while it runs
+    // From the check that found the tenth word right until the welcome screen is back: the
+    // finished game's tiles, score and help stay as they are.
+    bool gameEnding_ = false;
 };

@@ -121,15 +121,16 @@ class MonkeyTest : public QObject {
             } else if (action < 66) {
                 game->release(at, Qt::RightButton);
             } else if (action < 80) {
-                QVector<VclTimer*> timers{f.ZeitTimer, f.TextBlinkTimer, f.BlinkTimer,
-                                          f.IntroTimer};
+                QVector<VclTimer*> timers{f.ZeitTimer, f.TextBlinkTimer, f.BlinkTimer, f.IntroTimer,
+                                          f.Wait};
                 for (int j = 1; j <= Board::kColumns; ++j)
                     if (f.Timer1[j]->Enabled())
                         timers.append(f.Timer1[j]);
                 VclTimer* timer = timers[chance(int(timers.size()))];
                 if (timer->Enabled())
                     timer->tick();
-            } else if (action < 81 && game->state().PickedTile == 0 && !f.IntroTimer->Enabled()) {
+            } else if (action < 81 && game->state().PickedTile == 0 && !f.IntroTimer->Enabled() &&
+                       !f.Wait->Enabled()) {
                 game->gatherTiles(); // a player who knows the word
                 game->solveWord();
             } else {
