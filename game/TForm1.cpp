@@ -13,9 +13,13 @@
 
 #include "Controls.h"
 #include "Dialogs.h"
+#include "InputRouting.h"
 #include "LetterIndex.h"
 #include "Pictures.h"
 #include "SoundPlayers.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
 #include "VclTimer.h"
 
 namespace {
@@ -62,7 +66,7 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       cues_(services.cues), music_(services.music), dialogs_(services.dialogs),
       random_(services.random) {
-    programDir_ = services.exeDir.left(255);
+    programDir_ = services.exeDir; // whole, however long the folder's path
     state_.ExeDir = services.dataDir.isEmpty() ? programDir_ : services.dataDir;
     setObjectName(QStringLiteral("Form1"));
     QuitProgram = [] { QCoreApplication::quit(); };
@@ -95,6 +99,7 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
         1000, [this] { Warten(); }, this);
 
     createDesignedControls();
+    new RightReleaseRouter(this);
     FormCreate();
 }
 
@@ -138,6 +143,7 @@ void TForm1::createDesignedControls() {
     Button1->setAttribute(Qt::WA_NoMousePropagation);
     Button1->setMouseTracking(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    pressOnEnter(Button1);
 
     Panel1 = makeDisplayPanel(this, {400, 336, 121, 33}, Bevel::Raised, Bevel::Lowered, kButtonFace,
                               pixelFont(kArial, 16, true), kBlue);
@@ -258,6 +264,20 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // While the new-record dialog, the high-score window or the settings window is open,
+    // the main window is locked, and a locked window cannot be closed: the window manager's
+    // close would end the program before a record or the options are stored. The open
+    // window comes to the front instead, as it holds the way on.
+    if (!isEnabled()) {
+        event->ignore();
+        for (QWidget* open : {static_cast<QWidget*>(form2_), static_cast<QWidget*>(form3_),
+                              static_cast<QWidget*>(form4_)})
+            if (open && open->isVisible()) {
+                open->raise();
+                open->activateWindow();
+            }
+        return;
+    }
     // Closing the main window ends the program at once, also during a game.
     event->accept();
     QuitProgram();
