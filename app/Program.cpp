@@ -15,15 +15,20 @@
 struct Program::Parts {
     Parts(const QString& exeDir, const QString& dataDir)
         : form1({sound.cues(), sound.music(), dialogs, random, exeDir, dataDir}),
-          form2(form1.State(), sound.cues(), &form1, todayAsShortDate),
+          form2(form1.State(), sound.cues(), recordDialogs, &form1, todayAsShortDate),
           form3(form1.State(), sound.cues(), &form1),
-          form4(form1.State(), sound.cues(), dialogs, &form1) {
+          form4(form1.State(), sound.cues(), settingsDialogs, &form1) {
+        // Each window's boxes stand over that window.
         dialogs.setOwner(&form1);
+        recordDialogs.setOwner(&form2);
+        settingsDialogs.setOwner(&form4);
         form1.setOtherWindows(&form2, &form3, &form4);
     }
 
     SoundOutput sound;
     MessageBoxes dialogs;
+    MessageBoxes recordDialogs;
+    MessageBoxes settingsDialogs;
     RandomSource random{static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay())};
     TForm1 form1;
     TForm2 form2;
