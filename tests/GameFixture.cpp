@@ -6,6 +6,9 @@
 #include "BoardGeometry.h"
 #include "Controls.h"
 #include "LetterIndex.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
 #include "VclTimer.h"
 
 GameFixture::GameFixture(const QVector<std::pair<QString, QString>>& words, QByteArray settings,
@@ -19,6 +22,22 @@ GameFixture::GameFixture(const QVector<std::pair<QString, QString>>& words, QByt
     if (!settings.isNull())
         exeDir.write(QStringLiteral("Settings.dat"), settings);
     form = std::make_unique<TForm1>(GameServices{cues, music, dialogs, random, exeDir.path()});
+}
+
+GameFixture::~GameFixture() {
+    if (form)
+        form->setOtherWindows(nullptr, nullptr, nullptr);
+    form2.reset();
+    form3.reset();
+    form4.reset();
+}
+
+void GameFixture::withOtherWindows() {
+    form2 = std::make_unique<TForm2>(state(), cues, dialogs, form.get(),
+                                     [] { return QByteArray("24.12.2025"); });
+    form3 = std::make_unique<TForm3>(state(), cues, form.get());
+    form4 = std::make_unique<TForm4>(state(), cues, dialogs, form.get());
+    form->setOtherWindows(form2.get(), form3.get(), form4.get());
 }
 
 void GameFixture::show() {

@@ -112,6 +112,10 @@ class MonkeyTest : public QObject {
         int step = 0;
         for (; step < 20000 && playedWords.size() < 700; ++step) {
             TForm1& f = game->f();
+            // A menu that a click on "Menü" opened is closed again: the monkey picks its
+            // commands below, where it keeps the books of points won and paid.
+            if (f.PopupMenu1->isVisible())
+                f.PopupMenu1->close();
             const int action = chance(100);
             const QPoint at(chance(550), chance(450));
             if (action < 45) {
