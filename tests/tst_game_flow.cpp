@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -297,6 +298,43 @@ class GameFlowTest : public QObject {
         QCOMPARE(game.exeDir.read(QStringLiteral("Settings.dat")), settingsBefore);
         QVERIFY(!QFile::exists(game.exeDir.file(QStringLiteral("Rekorde.dat"))));
         QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+    }
+
+    // A word or a record that could not be saved is not thrown away by the next reading of
+    // the older file (at a round's setup, at opening the high-score window).
+    void changesThatCouldNotBeSavedAreNotReadOver_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("word") << "word";
+        QTest::newRow("record") << "record";
+    }
+    void changesThatCouldNotBeSavedAreNotReadOver() {
+        QFETCH(QString, change);
+        GameFixture game(elevenWords());
+        game.withOtherWindows();
+        game.exeDir.write(QStringLiteral("Rekorde.dat"), scoreFileWithRankTenAt(-100));
+        const QString folder = game.state().ExeDir;
+        if (change == QLatin1String("word")) {
+            game.f().Einstellungen1Click();
+            game.state().ExeDir = folder + QStringLiteral("gone/"); // no file can be written
+            QTest::keyClicks(game.form4->Edit1, QStringLiteral("Zyklop"));
+            game.form4->Button2Click();
+            game.state().ExeDir = folder; // the older file can be read again
+            game.form4->Button3Click();
+            game.f().NeuesSpiel1Click();
+            QCOMPARE(game.state().WordTable.find("Zyklop"), 12);
+        } else {
+            game.f().NeuesSpiel1Click();
+            game.state().Round = 11;
+            game.solveWordByTags();
+            QVERIFY(game.form2->isVisible());
+            QTest::keyClicks(game.form2->Edit1, QStringLiteral("Zoe"));
+            game.state().ExeDir = folder + QStringLiteral("gone/");
+            game.form2->Button1Click();
+            game.state().ExeDir = folder;
+            game.f().Bestenlisteanzeigen1Click();
+            QCOMPARE(game.state().ScoreTable[1].Name.text(), QStringLiteral("Zoe"));
+        }
+        QCOMPARE(game.dialogs.informed.filter(QStringLiteral("gespeichert")).size(), 1);
     }
 
     void closingTheWindowDuringAGameQuitsWithoutAQuestion() {

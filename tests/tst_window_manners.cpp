@@ -9,8 +9,11 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +51,18 @@ QPushButton* openWindowWithButton(GameFixture& game, const QString& window, cons
         QTest::keyClicks(game.form4->Edit1, QStringLiteral("Garten"));
     return game.form4->findChild<QPushButton*>(button);
 }
+
+// A style that asks for icons on the standard buttons of dialogs, as some desktops' do.
+class IconsOnDialogButtons : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 QVector<std::pair<QString, QString>> someWords() {
     return {{QStringLiteral("Eins"), QStringLiteral("Zahl")},
@@ -227,6 +242,10 @@ class WindowMannersTest : public QObject {
     }
     void boxButtonsCarryNoIcons() {
         QFETCH(QString, kind);
+        // A desktop whose style puts icons on the standard buttons of dialogs.
+        const QString styleBefore = QApplication::style()->name();
+        QApplication::setStyle(new IconsOnDialogButtons(QStyleFactory::create(styleBefore)));
+        const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
         QWidget owner;
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
