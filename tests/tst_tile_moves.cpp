@@ -190,7 +190,7 @@ class TileMovesTest : public QObject {
         QTest::mouseMove(window, releaseAt);
         QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, releaseAt);
         QCOMPARE(r.s().PickedTile == 0, sendsHome);
-        QCOMPARE(r.game.cues.played.contains(5), sendsHome);
+        QCOMPARE(r.game.cues.played.contains(Cue::SendHome), sendsHome);
         if (sendsHome) {
             QCOMPARE(r.f().TilePanels[2]->parentWidget(), &r.f());
             QCOMPARE(r.f().TilePanels[2]->pos(), r.f().HomePanels[2]->pos() + QPoint(1, 1));
