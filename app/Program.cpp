@@ -58,8 +58,11 @@ struct Program::Parts : OtherWindows {
     }
 
     TForm2* newRecordDialog() override {
-        if (!form2)
-            form2 = std::make_unique<TForm2>(form1.State(), sound.cues(), &form1, todayAsShortDate);
+        if (!form2) {
+            form2 = std::make_unique<TForm2>(form1.State(), sound.cues(), recordDialogs, &form1,
+                                             todayAsShortDate);
+            recordDialogs.setOwner(form2.get()); // its boxes stand over it
+        }
         return form2.get();
     }
     TForm3* highScoreWindow() override {
@@ -68,14 +71,18 @@ struct Program::Parts : OtherWindows {
         return form3.get();
     }
     TForm4* settingsWindow() override {
-        if (!form4)
-            form4 = std::make_unique<TForm4>(form1.State(), sound.cues(), dialogs, &form1);
+        if (!form4) {
+            form4 = std::make_unique<TForm4>(form1.State(), sound.cues(), settingsDialogs, &form1);
+            settingsDialogs.setOwner(form4.get());
+        }
         return form4.get();
     }
 
     SoundOutput sound{SoundOutput::Start::Later};
     SoundMuting muting; // before the main window, whose start-up plays the music
     MessageBoxes dialogs;
+    MessageBoxes recordDialogs;
+    MessageBoxes settingsDialogs;
     RandomSource random{static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay())};
     TForm1 form1;
     std::unique_ptr<TForm2> form2;

@@ -27,5 +27,11 @@ struct GameState {
     QString ExeDir;                      // of the data files, with its trailing separator
     QBitArray UsedWords{kWordCount + 1}; // bit k: entry k was played in this run
 
+    // A table whose last save failed holds what its file lacks. It is not read from the
+    // file again until a save succeeds, so the change lasts until the program ends.
+    bool WordTableUnsaved = false;
+    bool SettingsUnsaved = false;
+    bool ScoreTableUnsaved = false;
+
     void setStatusMessage(const QByteArray& text) { StatusMessage = text.left(255); }
 };

@@ -1,6 +1,5 @@
 // Game flow: the welcome screen, a new game, the abort, the game end and quitting.
 #include <QAction>
-#include <QEventLoop>
 #include <QMenu>
 
 #include "BoardGeometry.h"
@@ -35,6 +34,7 @@ void TForm1::Intro() {
     Beenden1->setVisible(true);
     Panel3->setCaption(QStringLiteral("Willkommen!"));
     IntroTimer->setEnabled(true);
+    gameEnding_ = false;
 }
 
 void TForm1::IntroAnzeigen() {
@@ -54,6 +54,7 @@ void TForm1::NeuesSpiel1Click() {
     Hinweisanzeigen1->setVisible(true);
     Buchstabezeigen1->setVisible(true);
     Spielabbrechen1->setVisible(true);
+    Spielabbrechen1->setEnabled(true);
     NeuesSpiel1->setVisible(false);
     Beenden1->setVisible(false);
     Einstellungen1->setVisible(false);
@@ -71,6 +72,8 @@ void TForm1::NeuesSpiel1Click() {
 }
 
 void TForm1::Spielabbrechen1Click() {
+    if (gameEnding_)
+        return; // the game is over already; the welcome screen follows on its own
     PlayCue(Cue::MenuItem);
     if (!dialogs_.ask(QStringLiteral("Laufendes Spiel abbrechen?")))
         return;
@@ -81,17 +84,20 @@ void TForm1::Spielabbrechen1Click() {
 }
 
 void TForm1::Spielende() {
+    gameEnding_ = true;
+    // The finished game sells no more help and cannot be aborted: the menu keeps its
+    // items for the pause, greyed.
+    Hinweisanzeigen1->setEnabled(false);
+    Buchstabezeigen1->setEnabled(false);
+    Spielabbrechen1->setEnabled(false);
     Panel3->setCaption(QStringLiteral("Spielende"));
-    ReadScoreFile(state_.ScoreTable, state_.ExeDir);
+    if (!state_.ScoreTableUnsaved)
+        ReadScoreFile(state_.ScoreTable, state_.ExeDir);
     if (!ScoreQualifies(state_.ScoreTable, state_.Score)) {
-        // The one-second pause keeps the window alive: events run, nothing spins.
+        // "Spielende" stays for a second while the window lives on; Warten then brings
+        // the welcome screen.
         Wait->setInterval(1000);
         Wait->setEnabled(true);
-        QEventLoop pause;
-        pauseLoop_ = &pause;
-        pause.exec();
-        pauseLoop_ = nullptr;
-        Intro();
         return;
     }
     PlayCue(Cue::NewRecord);
@@ -102,8 +108,8 @@ void TForm1::Spielende() {
 
 void TForm1::Warten() {
     Wait->setEnabled(false);
-    if (pauseLoop_)
-        pauseLoop_->quit();
+    if (gameEnding_)
+        Intro();
 }
 
 void TForm1::Beenden1Click() {
@@ -119,7 +125,8 @@ void TForm1::Button1Click() {
 
 void TForm1::Bestenlisteanzeigen1Click() {
     PlayCue(Cue::MenuItem);
-    ReadScoreFile(state_.ScoreTable, state_.ExeDir);
+    if (!state_.ScoreTableUnsaved)
+        ReadScoreFile(state_.ScoreTable, state_.ExeDir);
     if (TForm3* window = windows_ ? windows_->highScoreWindow() : nullptr)
         window->HS_Anzeigen();
 }

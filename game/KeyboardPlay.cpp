@@ -47,8 +47,8 @@ QString textOfLetterKey(int key) {
 // Tile keys work during a round only: not on the welcome screen, not in the game end's
 // pause, and not while a box or another window holds the main window.
 bool TForm1::tileKeysWork() const {
-    return isEnabled() && !IntroTimer->Enabled() && pauseLoop_ == nullptr &&
-           state_.CurrentWord > 0 && QApplication::activeModalWidget() == nullptr;
+    return isEnabled() && !IntroTimer->Enabled() && !gameEnding_ && state_.CurrentWord > 0 &&
+           QApplication::activeModalWidget() == nullptr;
 }
 
 void TForm1::TypeLetter(int letterIndex) {

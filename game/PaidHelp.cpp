@@ -21,6 +21,8 @@ static_assert(kHintMessageLength == sizeof kHintPrefix - 1 + sizeof(WordEntry::H
 } // namespace
 
 void TForm1::Hinweisanzeigen1Click() {
+    if (gameEnding_)
+        return; // a finished game's score stays as it ended
     PlayCue(Cue::MenuItem);
     if (!dialogs_.ask(QStringLiteral(
             "Möchtest Du Dir wirklich den Hinweis anzeigen lassen?\nPreis: 20 Punkte!")))
@@ -36,6 +38,8 @@ void TForm1::Hinweisanzeigen1Click() {
 }
 
 void TForm1::Buchstabezeigen1Click() {
+    if (gameEnding_)
+        return;
     PlayCue(Cue::MenuItem);
     if (!dialogs_.ask(
             QStringLiteral(

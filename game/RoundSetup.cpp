@@ -12,7 +12,8 @@
 #include "WordDraw.h"
 
 void TForm1::NeuesWort() {
-    ReadWordFile(state_.WordTable, state_.ExeDir);
+    if (!state_.WordTableUnsaved)
+        ReadWordFile(state_.WordTable, state_.ExeDir);
     const int drawn = drawWord(state_.WordTable, state_.UsedWords, random_);
     if (drawn == 0) {
         abandonRound();

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -13,9 +14,13 @@
 
 #include "Controls.h"
 #include "Dialogs.h"
+#include "InputRouting.h"
 #include "LetterIndex.h"
 #include "Pictures.h"
 #include "SoundPlayers.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
 #include "VclTimer.h"
 
 namespace {
@@ -64,7 +69,7 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
       random_(services.random), windows_(services.windows), quit_(services.quit) {
     if (!quit_)
         quit_ = [] { QCoreApplication::quit(); };
-    programDir_ = services.exeDir.left(255);
+    programDir_ = services.exeDir; // whole, however long the folder's path
     state_.ExeDir = services.dataDir.isEmpty() ? programDir_ : services.dataDir;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Mirelo V1.0"));
@@ -96,6 +101,7 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
         1000, [this] { Warten(); }, this);
 
     createDesignedControls();
+    new RightReleaseRouter(this);
 }
 
 TForm1::~TForm1() = default;
@@ -137,6 +143,7 @@ void TForm1::createDesignedControls() {
     Button1->setAttribute(Qt::WA_InputMethodEnabled);
     Button1->installEventFilter(this);
     setAttribute(Qt::WA_InputMethodEnabled);
+    pressOnEnter(Button1);
 
     Panel1 = makeDisplayPanel(this, {400, 336, 121, 33}, Bevel::Raised, Bevel::Lowered, kButtonFace,
                               pixelFont(kArial, 16, true), kBlue);
@@ -257,6 +264,19 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // While the new-record dialog, the high-score window or the settings window is open,
+    // the main window is locked, and a locked window cannot be closed: the window manager's
+    // close would end the program before a record or the options are stored. The open
+    // window comes to the front instead, as it holds the way on.
+    if (!isEnabled()) {
+        event->ignore();
+        for (QWidget* open : QApplication::topLevelWidgets())
+            if (open != this && open->isVisible() && open->windowType() != Qt::Popup) {
+                open->raise();
+                open->activateWindow();
+            }
+        return;
+    }
     // Closing the main window ends the program at once, also during a game.
     event->accept();
     quit_();

@@ -15,7 +15,6 @@ class CuePlayer;
 class Dialogs;
 class MusicPlayer;
 class QAction;
-class QEventLoop;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -188,5 +187,7 @@ class TForm1 : public QWidget {
     QString programDir_; // where the music is; the data files are in state_.ExeDir
     OtherWindows* windows_;
     std::function<void()> quit_;
-    QEventLoop* pauseLoop_ = nullptr; // the game end's one-second pause, while it runs
+    // From the check that found the tenth word right until the welcome screen is back: the
+    // finished game's tiles, score and help stay as they are.
+    bool gameEnding_ = false;
 };

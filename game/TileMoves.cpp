@@ -7,8 +7,8 @@
 #include "VclTimer.h"
 
 void TForm1::LetterClick(QWidget* sender) {
-    if (IntroTimer->Enabled())
-        return; // the letters of the welcome animation cannot be picked up
+    if (IntroTimer->Enabled() || gameEnding_)
+        return; // the welcome animation's letters and a finished game's tiles stay put
     const int column = columnOfTileImage(sender);
     if (state_.PickedTile == 0 && column > 0) {
         PlayCue(Cue::PickUp);

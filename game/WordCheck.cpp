@@ -22,6 +22,8 @@ QByteArray spelledCharacter(int slotTag, char wordCharacter) {
 } // namespace
 
 void TForm1::WortPruefen() {
+    if (gameEnding_)
+        return; // the tenth word was found; the game is being ended
     const QByteArray word = state_.WordTable[state_.CurrentWord].Word.bytes();
     const int n = static_cast<int>(word.size());
     for (int p = 1; p <= n; ++p)
@@ -40,6 +42,8 @@ void TForm1::WortPruefen() {
         return;
     }
     PlayCue(Cue::Solved);
+    if (state_.Round > 10)
+        gameEnding_ = true; // no tile moves while the points are announced and after
     ZeitTimer->setEnabled(false);
     TextBlinkTimer->setEnabled(false);
     // The praise shows in green while the player reads the points, then in the status

@@ -8,7 +8,9 @@
 #include <QScreen>
 
 #include "Controls.h"
+#include "Dialogs.h"
 #include "GameState.h"
+#include "InputRouting.h"
 #include "SecondaryWindow.h"
 #include "SoundPlayers.h"
 #include "Windows1252.h"
@@ -20,6 +22,11 @@ const QColor kSilver(192, 192, 192);
 const QColor kGreen(0, 128, 0);
 const QColor kBlue(0, 0, 255);
 const QString kArial = QStringLiteral("Arial");
+// A record that did not reach the disk lasts only until the program ends: the player must
+// know, as the settings window tells of its own failed saves.
+const QString kScoreFileNotSaved =
+    QStringLiteral("Die Bestenliste konnte nicht in „Rekorde.dat“ gespeichert werden.\n"
+                   "Der neue Rekord gilt nur, bis das Programm beendet wird.");
 
 // Labels on the panel paint the panel's silver, which also hides the panel's own
 // caption lying behind Label2 and Edit1.
@@ -35,10 +42,11 @@ TLabel* makeSilverLabel(QWidget* parent, const QRect& geometry, const QString& c
 
 } // namespace
 
-TForm2::TForm2(GameState& state, CuePlayer& cues, QWidget* mainWindow,
+TForm2::TForm2(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mainWindow,
                std::function<QByteArray()> today)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), state_(state), cues_(cues),
-      mainWindow_(mainWindow), today_(today ? std::move(today) : todayAsShortDate) {
+      dialogs_(dialogs), mainWindow_(mainWindow),
+      today_(today ? std::move(today) : todayAsShortDate) {
     setObjectName(QStringLiteral("Form2"));
     setFixedSize(392, 199);
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, false));
@@ -90,6 +98,7 @@ TForm2::TForm2(GameState& state, CuePlayer& cues, QWidget* mainWindow,
     Button1->setDefault(false);
     Button1->setAttribute(Qt::WA_NoMousePropagation);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    pressOnEnter(Button1); // only the focused OK: Return in the edit still does nothing
 
     setTabOrder(Edit1, Button1);
 }
@@ -112,7 +121,9 @@ void TForm2::Button1Click() {
     // The date is the one on which OK is pressed, which may be after midnight.
     if (!InsertScore(state_.ScoreTable, toWindows1252(Edit1->text()), state_.Score, today_()))
         return; // no rank reached: the dialog stays open and the main window locked
-    WriteScoreFile(state_.ScoreTable, state_.ExeDir);
+    state_.ScoreTableUnsaved = !WriteScoreFile(state_.ScoreTable, state_.ExeDir);
+    if (state_.ScoreTableUnsaved)
+        dialogs_.inform(kScoreFileNotSaved);
     hide();
     if (mainWindow_)
         mainWindow_->setEnabled(true);

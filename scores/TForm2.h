@@ -8,6 +8,7 @@
 #include <functional>
 
 class CuePlayer;
+class Dialogs;
 class QLineEdit;
 class QPushButton;
 class TLabel;
@@ -18,9 +19,9 @@ struct GameState;
 // table. Borderless, 392 x 199, centred; the main window stays disabled while it is open.
 class TForm2 : public QWidget {
   public:
-    // mainWindow is disabled while the dialog is open; today gives the date text to store
-    // (todayAsShortDate when left empty).
-    TForm2(GameState& state, CuePlayer& cues, QWidget* mainWindow,
+    // mainWindow is disabled while the dialog is open; dialogs tells of a table that could
+    // not be saved; today gives the date text to store (todayAsShortDate when left empty).
+    TForm2(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mainWindow,
            std::function<QByteArray()> today = {});
 
     // Opens the dialog for the game's Score and returns at once; the name typed last
@@ -43,6 +44,7 @@ class TForm2 : public QWidget {
   private:
     GameState& state_;
     CuePlayer& cues_;
+    Dialogs& dialogs_;
     QPointer<QWidget> mainWindow_;
     std::function<QByteArray()> today_;
 };

@@ -9,6 +9,7 @@
 
 #include "Controls.h"
 #include "GameState.h"
+#include "InputRouting.h"
 #include "Pictures.h"
 #include "SecondaryWindow.h"
 #include "SoundPlayers.h"
@@ -119,6 +120,7 @@ TForm3::TForm3(GameState& state, CuePlayer& cues, QWidget* mainWindow)
     Button1->setPalette(buttonPalette);
     Button1->setAttribute(Qt::WA_NoMousePropagation);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    pressOnEnter(Button1);
 
     FormCreate();
 }

@@ -13,6 +13,8 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "GameState.h"
+#include "InputRouting.h"
+#include "SecondaryWindow.h"
 #include "SoundPlayers.h"
 #include "Windows1252.h"
 #include "WordList.h"
@@ -35,8 +37,8 @@ const QString kShortWordAdvice =
 const QString kTableFullNotice = QStringLiteral(
     "Die Wortliste ist voll (20000 Wörter).\nLösche erst ein Wort, bevor Du ein neues speicherst.");
 const QString kDeleteQuestion = QStringLiteral("Dieses Wort wirklich löschen?");
-// A save that did not reach the disk is lost when the game next reads the file: the player
-// must know, and can free space or move the game before going on.
+// A save that did not reach the disk lasts only until the program ends: the player must
+// know, and can free space or move the game before going on.
 const QString kWordFileNotSaved =
     QStringLiteral("Die Wortliste konnte nicht in „WordData.dat“ gespeichert werden.\n"
                    "Bitte prüfe, ob der Ordner beschreibbar und der Datenträger nicht voll ist.");
@@ -114,9 +116,11 @@ void TForm4::createControls() {
     Button1 =
         place(new QPushButton(QStringLiteral("Löschen"), GroupBox1), "Button1", {168, 176, 73, 25});
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    pressOnEnter(Button1);
     Button2 = place(new QPushButton(QStringLiteral("Speichern"), GroupBox1), "Button2",
                     {256, 176, 73, 25});
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    pressOnEnter(Button2);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
     Label1 = makeLabel(GroupBox1, "Label1", {168, 48, 161, 17}, QStringLiteral("Wort"), arialBold,
@@ -147,6 +151,7 @@ void TForm4::createControls() {
     Button3 = place(new QPushButton(QStringLiteral("OK"), this), "Button3", {152, 376, 65, 33});
     Button3->setFont(pixelFont(kWindowFontFamily, 13, true));
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    pressOnEnter(Button3);
 
     setTabOrder(Edit1, ListBox1);
     setTabOrder(ListBox1, Edit2);
@@ -160,10 +165,10 @@ void TForm4::createControls() {
 }
 
 void TForm4::openWindow() {
-    ReadWordFile(state_.WordTable, state_.ExeDir);
-    ReadSettingsFile(state_.GameSettings, state_.ExeDir);
-    if (mainWindow_)
-        mainWindow_->setEnabled(false);
+    if (!state_.WordTableUnsaved)
+        ReadWordFile(state_.WordTable, state_.ExeDir);
+    if (!state_.SettingsUnsaved)
+        ReadSettingsFile(state_.GameSettings, state_.ExeDir);
     Label1->setCaption(kSearchCaption);
     showWords(QByteArray());
     showWordCount();
@@ -181,9 +186,10 @@ void TForm4::openWindow() {
     Edit2->clear();
 
     centreOnScreen();
-    show();
+    // Disables the main window and shows this one as its transient, so that a click on the
+    // locked main window cannot bury the settings.
+    showLockingMainWindow(this, mainWindow_);
     raise();
-    activateWindow();
     Edit1->setFocus();
 }
 
@@ -198,7 +204,8 @@ void TForm4::Button3Click() {
         settings.LetterOrder = kLettersScrambled;
     if (RadioButton4->isChecked())
         settings.LetterOrder = kLettersAlphabetical;
-    if (!WriteSettingsFile(settings, state_.ExeDir))
+    state_.SettingsUnsaved = !WriteSettingsFile(settings, state_.ExeDir);
+    if (state_.SettingsUnsaved)
         dialogs_.inform(kSettingsNotSaved);
     if (mainWindow_)
         mainWindow_->setEnabled(true);
@@ -242,7 +249,7 @@ void TForm4::Filtern(int key) {
     if (words_->count() == 1) {
         ListBox1->selectRow(0);
         const int entry = lookupWord(state_.WordTable, words_->word(0));
-        Edit2->setText(entry ? state_.WordTable[entry].Hint.text() : QString());
+        showTextFromStart(Edit2, entry ? state_.WordTable[entry].Hint.text() : QString());
         return;
     }
     Edit2->clear();
@@ -274,8 +281,8 @@ void TForm4::Wortwahl() {
     const int entry = lookupWord(state_.WordTable, words_->word(row));
     if (entry == 0)
         return;
-    Edit1->setText(state_.WordTable[entry].Word.text());
-    Edit2->setText(state_.WordTable[entry].Hint.text());
+    showTextFromStart(Edit1, state_.WordTable[entry].Word.text());
+    showTextFromStart(Edit2, state_.WordTable[entry].Hint.text());
 }
 
 void TForm4::Button2Click() {
@@ -315,7 +322,8 @@ void TForm4::Button1Click() {
 }
 
 void TForm4::saveWordList() {
-    if (!WriteWordFile(state_.WordTable, state_.ExeDir))
+    state_.WordTableUnsaved = !WriteWordFile(state_.WordTable, state_.ExeDir);
+    if (state_.WordTableUnsaved)
         dialogs_.inform(kWordFileNotSaved);
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
+#include <functional>
 #include <utility>
 
 #include "Dialogs.h"
@@ -37,11 +38,16 @@ struct ScriptedDialogs : Dialogs {
     QStringList asked;
     QStringList informed;
     QStringList errors;
+    std::function<void()> onInform; // runs as an information box is shown
     bool ask(const QString& text) override {
         asked << text;
         return answers.isEmpty() ? true : answers.takeFirst();
     }
-    void inform(const QString& text) override { informed << text; }
+    void inform(const QString& text) override {
+        informed << text;
+        if (onInform)
+            onInform();
+    }
     void error(const QString& text) override { errors << text; }
 };
 

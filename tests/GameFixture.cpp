@@ -6,6 +6,9 @@
 #include "BoardGeometry.h"
 #include "Controls.h"
 #include "LetterIndex.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
 #include "VclTimer.h"
 
 GameFixture::GameFixture(const QVector<std::pair<QString, QString>>& words, QByteArray settings,
@@ -19,11 +22,34 @@ GameFixture::GameFixture(const QVector<std::pair<QString, QString>>& words, QByt
     if (!settings.isNull())
         exeDir.write(QStringLiteral("Settings.dat"), settings);
     form = std::make_unique<TForm1>(
-        GameServices{cues, music, dialogs, random, exeDir.path(), {}, nullptr, [this] {
+        GameServices{cues, music, dialogs, random, exeDir.path(), {}, this, [this] {
                          if (onQuit)
                              onQuit();
                      }});
     form->FormCreate();
+}
+
+GameFixture::~GameFixture() {
+    form2.reset();
+    form3.reset();
+    form4.reset();
+}
+
+void GameFixture::withOtherWindows() {
+    form2 = std::make_unique<TForm2>(state(), cues, dialogs, form.get(),
+                                     [] { return QByteArray("24.12.2025"); });
+    form3 = std::make_unique<TForm3>(state(), cues, form.get());
+    form4 = std::make_unique<TForm4>(state(), cues, dialogs, form.get());
+}
+
+TForm2* GameFixture::newRecordDialog() {
+    return form2.get();
+}
+TForm3* GameFixture::highScoreWindow() {
+    return form3.get();
+}
+TForm4* GameFixture::settingsWindow() {
+    return form4.get();
 }
 
 void GameFixture::show() {

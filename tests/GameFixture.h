@@ -9,10 +9,13 @@
 #include "TForm1.h"
 
 class QWindow;
+class TForm2;
+class TForm3;
+class TForm4;
 
 // A main window as the program starts it, in a fresh data folder with a given word list,
 // with recording sound, scripted message boxes and a fixed random seed.
-struct GameFixture {
+struct GameFixture : OtherWindows {
     explicit GameFixture(const QVector<std::pair<QString, QString>>& words = {},
                          QByteArray settings = QByteArray("\x01\x00", 2), std::uint32_t seed = 1);
 
@@ -23,6 +26,19 @@ struct GameFixture {
     RandomSource random;
     std::function<void()> onQuit; // what the program's end does; nothing when empty
     std::unique_ptr<TForm1> form;
+    // The other three windows, made by withOtherWindows; they share the fixture's state,
+    // sound and message boxes.
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm4> form4;
+
+    ~GameFixture();
+    // Makes the new-record dialog (storing the date 24.12.2025), the high-score window and
+    // the settings window, wired to the main window as the program wires them.
+    void withOtherWindows();
+    TForm2* newRecordDialog() override;
+    TForm3* highScoreWindow() override;
+    TForm4* settingsWindow() override;
 
     TForm1& f() { return *form; }
     GameState& state() { return form->State(); }

@@ -5,7 +5,7 @@
 #
 # Usage: bash tests/script_audio_disk.sh <build folder>
 #
-# The program runs twice under Xvfb: once left alone on the welcome screen, once with a
+# The program runs twice under an Xvfb of its own: once left alone on the welcome screen, once with a
 # click on "Menü". The music is rendered from the same first sample in both runs, so after
 # lining the two files up at the first note, their difference is what the click added;
 # that difference must be cue 3 (assets/sounds/Sound3.wav).
@@ -15,13 +15,44 @@ build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 program="$build/mirelo"
 
-for tool in xvfb-run xdotool python3; do
+for tool in Xvfb xdotool python3; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 [ -x "$program" ] || { echo "FAIL: $program has not been built"; exit 1; }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Every failure says why, then shows what the program and the X server printed.
+fail() {
+    echo "FAIL: $*"
+    for log in "$work"/*.raw.log "$work/xvfb.log"; do
+        [ -f "$log" ] || continue
+        echo "--- $(basename "$log") ---"
+        cat "$log"
+    done
+    exit 1
+}
+
+# An X server of its own: Xvfb picks a free display number itself and reports it, so no
+# other server started at the same moment can take the number from under it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended before it reported a display"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb reported no display within 10 s"
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 # A folder of its own, so that the program finds its song and data and leaves the build
 # folder's files alone.
@@ -64,16 +95,15 @@ exit 1
 EOF
 
 run() {
-    if ! xvfb-run -a bash "$work/session.sh" "$work/app/mirelo" "$1" "$2"; then
-        echo "FAIL: the program did not run (log below)"
-        cat "$1.log" 2>/dev/null || true
-        exit 1
+    if ! bash "$work/session.sh" "$work/app/mirelo" "$1" "$2" 2>"$work/session.err"; then
+        fail "the program did not run: $(cat "$work/session.err")"
     fi
 }
 run "$work/alone.raw" no
 run "$work/clicked.raw" yes
 
-python3 - "$work/alone.raw" "$work/clicked.raw" "$source_dir/assets/sounds/Sound3.wav" <<'EOF'
+python3 - "$work/alone.raw" "$work/clicked.raw" "$source_dir/assets/sounds/Sound3.wav" \
+    <<'EOF' || fail "the recorded mix does not hold what it should (see above)"
 import array, math, sys, wave
 
 def left_channel(path):

@@ -1,11 +1,22 @@
 // The game flow: welcome screen, new game, abort, game end and quitting.
 #include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "BoardGeometry.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "LetterIndex.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
 #include "VclTimer.h"
 
 namespace {
@@ -134,18 +145,84 @@ class GameFlowTest : public QObject {
         game.exeDir.write(QStringLiteral("Rekorde.dat"), scoreFileWithRankTenAt(500));
         game.f().NeuesSpiel1Click();
         game.state().Round = 11;
-        bool sawPause = false;
-        // While the pause runs the window shows "Spielende" and handles events.
-        QTimer::singleShot(300, [&] {
-            sawPause = game.f().Panel3->Caption() == QStringLiteral("Spielende") &&
-                       game.f().Wait->Enabled();
-        });
         game.solveWordByTags();
-        QVERIFY(sawPause);
+        // The pause runs in the window's own event loop: "Spielende" shows for a second.
+        QCOMPARE(game.f().Panel3->Caption(), QStringLiteral("Spielende"));
+        QVERIFY(game.f().Wait->Enabled());
+        QCOMPARE(game.f().Wait->Interval(), 1000);
+        QVERIFY(!game.f().IntroTimer->Enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(game.f().IntroTimer->Enabled(), 10000);
         QVERIFY(!game.cues.played.contains(Cue::NewRecord));
         QVERIFY(!game.f().Wait->Enabled());
         QCOMPARE(game.f().Panel3->Caption(), QStringLiteral("Willkommen!"));
         QCOMPARE(visibleItems(game.f()), kWelcomeMenu);
+    }
+
+    // Whatever the player tries during the game end's second, the finished game keeps the
+    // score it ended with and the welcome screen comes once.
+    void finishedGameStaysFinishedDuringThePause_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("lift a tile of the solved row") << "lift";
+        QTest::newRow("buy the hint") << "hint";
+        QTest::newRow("buy a letter") << "letter";
+        QTest::newRow("abort") << "abort";
+    }
+    void finishedGameStaysFinishedDuringThePause() {
+        QFETCH(QString, action);
+        GameFixture game(elevenWords());
+        game.show();
+        game.exeDir.write(QStringLiteral("Rekorde.dat"), scoreFileWithRankTenAt(500));
+        game.f().NeuesSpiel1Click();
+        game.state().Round = 11; // the word on the board is the tenth
+        const QByteArray word = game.state().WordTable[game.state().CurrentWord].Word.bytes();
+        const int n = static_cast<int>(word.size());
+        for (int p = 1; p < n; ++p)
+            game.placeTile(game.homeTileWithLetter(LetterIndex(word[p - 1])), p);
+        const int last = game.homeTileWithLetter(LetterIndex(word[n - 1]));
+        game.click(game.tileCentre(last));
+        game.moveTo(QPoint(game.slotCentre(n).x(), 205));
+        game.moveTo(game.slotCentre(n));
+        const qsizetype playsBefore = game.music.calls.count(QStringLiteral("play"));
+
+        bool acted = false;
+        bool duringPause = false;
+        bool lifted = false;
+        // What the player does once the box that announces the tenth word's points closes.
+        game.dialogs.onInform = [&] {
+            QTimer::singleShot(0, [&] {
+                acted = true;
+                duringPause = game.f().Panel3->Caption() == QStringLiteral("Spielende") &&
+                              !game.f().IntroTimer->Enabled();
+                if (action == QLatin1String("lift")) {
+                    game.click(game.tileCentre(1)); // the tile lying in slot 1
+                    lifted = game.state().PickedTile != 0;
+                    if (lifted)
+                        game.release(QPoint(300, 208), Qt::RightButton);
+                    return;
+                }
+                QAction* item = action == QLatin1String("hint")     ? game.f().Hinweisanzeigen1
+                                : action == QLatin1String("letter") ? game.f().Buchstabezeigen1
+                                                                    : game.f().Spielabbrechen1;
+                QVERIFY(item->isVisible()); // the menu still shows the playing items
+                item->trigger();
+            });
+        };
+        game.click(game.slotCentre(n)); // the tenth word is complete and right
+        QTRY_VERIFY(acted);
+        QVERIFY(duringPause);
+        QTRY_VERIFY_WITH_TIMEOUT(game.f().IntroTimer->Enabled(), 10000);
+
+        QCOMPARE(game.dialogs.informed.size(), 1);
+        static const QRegularExpression points(QStringLiteral("Du erhältst (\\d+) Punkte"));
+        const auto match = points.match(game.dialogs.informed.first());
+        QVERIFY(match.hasMatch());
+        const int announced = match.captured(1).toInt();
+        QVERIFY(!lifted);
+        QVERIFY(game.dialogs.asked.isEmpty());
+        QCOMPARE(game.state().Score, announced);
+        QCOMPARE(game.f().Panel1->Caption(), QString::number(announced));
+        QCOMPARE(game.music.calls.count(QStringLiteral("play")), playsBefore + 1);
+        QCOMPARE(game.f().Panel3->Caption(), QStringLiteral("Willkommen!"));
     }
 
     void negativeScoreAgainstEmptyTableIsNoRecord() {
@@ -173,6 +250,91 @@ class GameFlowTest : public QObject {
         QCOMPARE(game.dialogs.asked, QStringList{QStringLiteral("Programm verlassen?")});
         QCOMPARE(game.cues.played, QVector<Cue>{Cue::MenuItem});
         QCOMPARE(quitRequested, yes);
+    }
+
+    // While a window that locks the main window is open, the window manager's close of the
+    // main window is refused: the program goes on and that window comes to the front.
+    void closingTheLockedMainWindowIsRefused_data() {
+        QTest::addColumn<QString>("open");
+        QTest::newRow("new-record dialog") << "Form2";
+        QTest::newRow("high-score window") << "Form3";
+        QTest::newRow("settings window") << "Form4";
+    }
+    void closingTheLockedMainWindowIsRefused() {
+        QFETCH(QString, open);
+        GameFixture game(elevenWords());
+        game.withOtherWindows();
+        game.show();
+        bool quitRequested = false;
+        game.onQuit = [&] { quitRequested = true; };
+        QWidget* window = nullptr;
+        if (open == QLatin1String("Form2")) {
+            game.f().NeuesSpiel1Click();
+            game.state().Round = 11;
+            game.solveWordByTags(); // no table yet: any score is a record
+            window = game.form2.get();
+        } else if (open == QLatin1String("Form3")) {
+            game.f().Bestenlisteanzeigen1Click();
+            window = game.form3.get();
+        } else {
+            game.f().Einstellungen1Click();
+            game.form4->RadioButton4->setChecked(true); // chosen, not yet stored
+            window = game.form4.get();
+        }
+        QVERIFY(window->isVisible());
+        QVERIFY(!game.f().isEnabled());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QByteArray settingsBefore = game.exeDir.read(QStringLiteral("Settings.dat"));
+        game.f().activateWindow(); // the player has clicked the locked main window
+        QTRY_COMPARE(QGuiApplication::focusWindow(), game.f().windowHandle());
+
+        QCloseEvent close; // as the window manager's close box or Alt+F4 sends it
+        QCoreApplication::sendEvent(game.f().windowHandle(), &close);
+        QVERIFY(!close.isAccepted());
+        QVERIFY(!quitRequested);
+        QVERIFY(game.f().isVisible());
+        QVERIFY(!game.f().isEnabled());
+        QVERIFY(window->isVisible());
+        QCOMPARE(game.exeDir.read(QStringLiteral("Settings.dat")), settingsBefore);
+        QVERIFY(!QFile::exists(game.exeDir.file(QStringLiteral("Rekorde.dat"))));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+    }
+
+    // A word or a record that could not be saved is not thrown away by the next reading of
+    // the older file (at a round's setup, at opening the high-score window).
+    void changesThatCouldNotBeSavedAreNotReadOver_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("word") << "word";
+        QTest::newRow("record") << "record";
+    }
+    void changesThatCouldNotBeSavedAreNotReadOver() {
+        QFETCH(QString, change);
+        GameFixture game(elevenWords());
+        game.withOtherWindows();
+        game.exeDir.write(QStringLiteral("Rekorde.dat"), scoreFileWithRankTenAt(-100));
+        const QString folder = game.state().ExeDir;
+        if (change == QLatin1String("word")) {
+            game.f().Einstellungen1Click();
+            game.state().ExeDir = folder + QStringLiteral("gone/"); // no file can be written
+            QTest::keyClicks(game.form4->Edit1, QStringLiteral("Zyklop"));
+            game.form4->Button2Click();
+            game.state().ExeDir = folder; // the older file can be read again
+            game.form4->Button3Click();
+            game.f().NeuesSpiel1Click();
+            QCOMPARE(game.state().WordTable.find("Zyklop"), 12);
+        } else {
+            game.f().NeuesSpiel1Click();
+            game.state().Round = 11;
+            game.solveWordByTags();
+            QVERIFY(game.form2->isVisible());
+            QTest::keyClicks(game.form2->Edit1, QStringLiteral("Zoe"));
+            game.state().ExeDir = folder + QStringLiteral("gone/");
+            game.form2->Button1Click();
+            game.state().ExeDir = folder;
+            game.f().Bestenlisteanzeigen1Click();
+            QCOMPARE(game.state().ScoreTable[1].Name.text(), QStringLiteral("Zoe"));
+        }
+        QCOMPARE(game.dialogs.informed.filter(QStringLiteral("gespeichert")).size(), 1);
     }
 
     void closingTheWindowDuringAGameQuitsWithoutAQuestion() {

@@ -20,6 +20,7 @@ struct WindowFixture {
     TempExeDir dir;
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
     RecordingCues cues;
+    ScriptedDialogs dialogs;
     QWidget mainWindow;
     TForm3 form{*state, cues, &mainWindow};
 
@@ -106,7 +107,8 @@ class HighScoreWindowTest : public QObject {
         f.dir.write(QStringLiteral("Rekorde.dat"), fileOf("Alt", "01.01.2020"));
         ReadScoreFile(f.state->ScoreTable, f.state->ExeDir); // the game end
         f.state->Score = 55;
-        TForm2 dialog(*f.state, f.cues, &f.mainWindow, [] { return QByteArray("24.12.2025"); });
+        TForm2 dialog(*f.state, f.cues, f.dialogs, &f.mainWindow,
+                      [] { return QByteArray("24.12.2025"); });
         dialog.Eintragen();
         QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("Edit1")),
                          QStringLiteral("Neu"));

@@ -395,10 +395,10 @@ class KeyboardPlayTest : public QObject {
                 cuesInPause = game.cues.played;
             });
             typeScript(f, QStringLiteral("ab")); // the last word, right: the game ends
-            QVERIFY(inPause);
+            QTRY_VERIFY(inPause);                // the pause runs on after the check
             QCOMPARE(after, before);
             QCOMPARE(cuesInPause, QVector<Cue>{});
-            QCOMPARE(f.Panel3->Caption(), QStringLiteral("Willkommen!"));
+            QTRY_COMPARE(f.Panel3->Caption(), QStringLiteral("Willkommen!"));
             return;
         }
         typeScript(f, QStringLiteral("b"));

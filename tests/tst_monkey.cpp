@@ -112,6 +112,10 @@ class MonkeyTest : public QObject {
         int step = 0;
         for (; step < 20000 && playedWords.size() < 700; ++step) {
             TForm1& f = game->f();
+            // A menu that a click on "Menü" opened is closed again: the monkey picks its
+            // commands below, where it keeps the books of points won and paid.
+            if (f.PopupMenu1->isVisible())
+                f.PopupMenu1->close();
             const int action = chance(100);
             const QPoint at(chance(550), chance(450));
             if (action < 45) {
@@ -121,15 +125,16 @@ class MonkeyTest : public QObject {
             } else if (action < 66) {
                 game->release(at, Qt::RightButton);
             } else if (action < 80) {
-                QVector<VclTimer*> timers{f.ZeitTimer, f.TextBlinkTimer, f.BlinkTimer,
-                                          f.IntroTimer};
+                QVector<VclTimer*> timers{f.ZeitTimer, f.TextBlinkTimer, f.BlinkTimer, f.IntroTimer,
+                                          f.Wait};
                 for (int j = 1; j <= Board::kColumns; ++j)
                     if (f.Timer1[j]->Enabled())
                         timers.append(f.Timer1[j]);
                 VclTimer* timer = timers[chance(int(timers.size()))];
                 if (timer->Enabled())
                     timer->tick();
-            } else if (action < 81 && game->state().PickedTile == 0 && !f.IntroTimer->Enabled()) {
+            } else if (action < 81 && game->state().PickedTile == 0 && !f.IntroTimer->Enabled() &&
+                       !f.Wait->Enabled()) {
                 game->gatherTiles(); // a player who knows the word
                 game->solveWord();
             } else {

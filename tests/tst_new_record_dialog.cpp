@@ -19,9 +19,10 @@ struct DialogFixture {
     TempExeDir dir;
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
     RecordingCues cues;
+    ScriptedDialogs dialogs;
     QWidget mainWindow;
     QByteArray today = "24.12.2025";
-    TForm2 form{*state, cues, &mainWindow, [this] { return today; }};
+    TForm2 form{*state, cues, dialogs, &mainWindow, [this] { return today; }};
 
     DialogFixture() {
         state->ExeDir = dir.path();

@@ -42,7 +42,7 @@ class ProgramTest : public QObject {
             ++boxes;
             owner = box->parentWidget();
             text = box->text();
-            box->button(QMessageBox::Ok)->click();
+            box->buttons().first()->click();
         });
         answer.start();
         Program program(dir.path() + QLatin1Char('/'));

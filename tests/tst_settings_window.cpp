@@ -75,6 +75,7 @@ class SettingsWindowTest : public QObject {
     void openingReadsTheWordFileAgain();
     void openingKeepsTheWordFieldColour();
     void okThatCannotWriteTellsAndKeepsTheOptions();
+    void unsavedOptionsLastUntilTheProgramEnds();
 };
 
 void SettingsWindowTest::windowIsAFixedTopLevelWithoutBorderIcons() {
@@ -342,6 +343,27 @@ void SettingsWindowTest::okThatCannotWriteTellsAndKeepsTheOptions() {
     QVERIFY(settings.dialogs.informed.first().contains(QStringLiteral("Settings.dat")));
     QCOMPARE(settings.state->GameSettings.LetterOrder, kLettersAlphabetical);
     QVERIFY(settings.mainWindow.isEnabled());
+}
+
+// Options that could not be saved are not thrown away when the window opens again and
+// reads the older file; the next "OK" that can write stores them.
+void SettingsWindowTest::unsavedOptionsLastUntilTheProgramEnds() {
+    Settings settings;
+    settings.writeSettings(QByteArray("\x01\x00", 2));
+    settings.form->openWindow();
+    const QString folder = settings.state->ExeDir;
+    settings.state->ExeDir = folder + QStringLiteral("gone/");
+    settings.form->RadioButton4->setChecked(true);
+    settings.clickOk();
+    QCOMPARE(settings.dialogs.informed.size(), 1);
+
+    settings.state->ExeDir = folder; // the old file can be read again
+    settings.form->openWindow();
+    QCOMPARE(settings.checkedIn(settings.form->GroupBox3), QStringLiteral("Alphabetisch"));
+    QCOMPARE(int(settings.state->GameSettings.LetterOrder), 1);
+    settings.clickOk();
+    QCOMPARE(settings.settingsFile(), QByteArray("\x01\x01", 2));
+    QCOMPARE(settings.dialogs.informed.size(), 1);
 }
 
 QTEST_MAIN(SettingsWindowTest)

@@ -121,7 +121,7 @@ struct Game : OtherWindows {
         if (!QFile::exists(folder + kDataFiles[1]))
             state().GameSettings = old.settings;
         state().ScoreTable = old.scores;
-        form2 = std::make_unique<TForm2>(state(), cues, form1.get(),
+        form2 = std::make_unique<TForm2>(state(), cues, dialogs, form1.get(),
                                          [] { return QByteArray("24.12.2025"); });
         form3 = std::make_unique<TForm3>(state(), cues, form1.get());
         form4 = std::make_unique<TForm4>(state(), cues, dialogs, form1.get());
@@ -271,6 +271,8 @@ void TestStorageFaults::savedWordStaysInMemory() {
     QTest::mouseClick(game.form4->Button3, Qt::LeftButton);
     QVERIFY(!game.form4->isVisible());
     expectGameGoesOn();
+    // The round read no older file over it: the word lasts until the program ends.
+    QCOMPARE(game.state().WordTable.find("Zyklop"), OldData::kWords + 1);
 }
 
 void TestStorageFaults::deletedWordStaysDeletedInMemory() {
@@ -304,6 +306,12 @@ void TestStorageFaults::recordStaysInTable() {
     QTest::mouseClick(game.form2->Button1, Qt::LeftButton);
 
     QVERIFY(!game.form2->isVisible());
+    // The player is told, as the settings window tells of its failed saves.
+    QCOMPARE(game.dialogs.informed.filter(QStringLiteral("Rekorde.dat")).size(), 1);
+    // Opening the high-score window reads no older file over the record.
+    game.form1->Bestenlisteanzeigen1Click();
+    QCOMPARE(game.form3->ScoreCells[1]->Caption(), QStringLiteral("Zoë"));
+    game.form3->Button1Click();
     const ScoreEntry& first = game.state().ScoreTable[1];
     QCOMPARE(first.Name.text(), QStringLiteral("Zoë"));
     QCOMPARE(first.Date.bytes(), QByteArray("24.12.2025"));

@@ -1,5 +1,6 @@
 // Tile moves driven with the mouse through the window, as a player does it.
 #include <QTest>
+#include <QWindow>
 
 #include "BoardGeometry.h"
 #include "Controls.h"
@@ -140,6 +141,59 @@ class TileMovesTest : public QObject {
             QVERIFY(r.f().TilePanels[2]->isEnabled());
             QCOMPARE(r.game.cues.played.last(), Cue::SendHome);
             QCOMPARE(r.s().TargetSlot, 0);
+        }
+    }
+
+    // The right button pressed over one control and released over another: what lies under
+    // the pointer at the release decides, not what took the press.
+    void rightButtonDraggedAcrossControls_data() {
+        QTest::addColumn<QString>("pressOver");
+        QTest::addColumn<QString>("releaseOver");
+        QTest::addColumn<bool>("sendsHome");
+        QTest::newRow("slot to bare window") << "slot"
+                                             << "window" << true;
+        QTest::newRow("slot to Label3") << "slot"
+                                        << "Label3" << true;
+        QTest::newRow("tile at home to bare window") << "home"
+                                                     << "window" << true;
+        QTest::newRow("menu button to Label3") << "Button1"
+                                               << "Label3" << true;
+        QTest::newRow("bare window to tile at home") << "window"
+                                                     << "home" << false;
+        QTest::newRow("bare window to Label1") << "window"
+                                               << "Label1" << false;
+        QTest::newRow("Label3 to score panel") << "Label3"
+                                               << "Panel1" << false;
+        QTest::newRow("bare window to slot") << "window"
+                                             << "slot" << false;
+    }
+    void rightButtonDraggedAcrossControls() {
+        QFETCH(QString, pressOver);
+        QFETCH(QString, releaseOver);
+        QFETCH(bool, sendsHome);
+        Round r(QStringLiteral("ABC"));
+        r.game.click(r.game.tileCentre(2)); // B carried; A and C stay at home
+        auto pointOver = [&](const QString& what) {
+            if (what == QLatin1String("window"))
+                return kBareWindow;
+            if (what == QLatin1String("slot"))
+                return r.game.slotCentre(3);
+            if (what == QLatin1String("home"))
+                return r.game.tileCentre(1);
+            return r.f().findChild<QWidget*>(what)->geometry().center();
+        };
+        const QPoint pressAt = pointOver(pressOver);
+        const QPoint releaseAt = pointOver(releaseOver);
+        QWindow* window = r.f().windowHandle();
+        r.game.moveTo(pressAt);
+        QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, pressAt);
+        QTest::mouseMove(window, releaseAt);
+        QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, releaseAt);
+        QCOMPARE(r.s().PickedTile == 0, sendsHome);
+        QCOMPARE(r.game.cues.played.contains(Cue::SendHome), sendsHome);
+        if (sendsHome) {
+            QCOMPARE(r.f().TilePanels[2]->parentWidget(), &r.f());
+            QCOMPARE(r.f().TilePanels[2]->pos(), r.f().HomePanels[2]->pos() + QPoint(1, 1));
         }
     }
 

@@ -160,6 +160,10 @@ class WordEditorTest : public QObject {
     void deletingWithoutSelectionDoesNothing();
     void failedWriteIsTold_data();
     void failedWriteIsTold();
+    void failedWriteLastsUntilTheProgramEnds_data();
+    void failedWriteLastsUntilTheProgramEnds();
+    void longTextsShowFromTheirStart_data();
+    void longTextsShowFromTheirStart();
 };
 
 void WordEditorTest::listSortsGermanStyle() {
@@ -540,6 +544,66 @@ void WordEditorTest::failedWriteIsTold() {
     QCOMPARE(editor.dialogs.informed.size(), 1);
     QVERIFY(editor.dialogs.informed.first().contains(QStringLiteral("WordData.dat")));
     QCOMPARE(editor.listed(), deleting ? QStringList{} : QStringList({"Garten", "Haus"}));
+}
+
+void WordEditorTest::failedWriteLastsUntilTheProgramEnds_data() {
+    failedWriteIsTold_data();
+}
+
+// A change that could not be saved is not thrown away when the window opens again and
+// reads the older file.
+void WordEditorTest::failedWriteLastsUntilTheProgramEnds() {
+    QFETCH(bool, deleting);
+    Editor editor(makeWordTable({{QStringLiteral("Haus"), QStringLiteral("Wohnt man")}}));
+    const QString folder = editor.state->ExeDir;
+    editor.state->ExeDir = folder + QStringLiteral("gone/");
+    if (deleting) {
+        editor.clickRow(0);
+        editor.remove();
+    } else {
+        editor.type(QStringLiteral("Garten"));
+        editor.save();
+    }
+    QCOMPARE(editor.dialogs.informed.size(), 1);
+    const QStringList changed = deleting ? QStringList{} : QStringList({"Garten", "Haus"});
+    editor.state->ExeDir = folder; // the old file can be read again
+    editor.form->Button3Click();
+    editor.form->openWindow();
+    QCOMPARE(editor.listed(), changed);
+
+    // The next save that succeeds writes the change, and the file is read again after it.
+    editor.type(QStringLiteral("Eichhorn"));
+    editor.save();
+    QCOMPARE(editor.dialogs.informed.size(), 1); // no failure this time
+    QCOMPARE(editor.file(), imageOf(editor.state->WordTable));
+    QVERIFY(!editor.state->WordTableUnsaved);
+}
+
+void WordEditorTest::longTextsShowFromTheirStart_data() {
+    QTest::addColumn<bool>("fromTheList");
+    QTest::newRow("chosen from the list") << true;
+    QTest::newRow("only word left by the search") << false;
+}
+
+// A text the editor puts into a field shows its first characters, with the text cursor in
+// front of them, also when it is too long to show whole.
+void WordEditorTest::longTextsShowFromTheirStart() {
+    QFETCH(bool, fromTheList);
+    const QString hint = QStringLiteral("Hinterseite des Unterschenkels");
+    Editor editor(makeWordTable({{QStringLiteral("Wade"), hint}, {QStringLiteral("Zeh"), {}}}));
+    QVERIFY(QTest::qWaitForWindowExposed(editor.form.get()));
+    QVERIFY(editor.form->Edit2->fontMetrics().horizontalAdvance(hint) >
+            editor.form->Edit2->width()); // too long to show whole
+    if (fromTheList)
+        editor.clickRow(0);
+    else
+        editor.type(QStringLiteral("W"));
+    QCOMPARE(editor.form->Edit2->text(), hint);
+    QCOMPARE(editor.form->Edit2->cursorPosition(), 0);
+    const QRect cursor = editor.form->Edit2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(cursor.left() < editor.form->Edit2->width() / 4);
+    if (fromTheList)
+        QCOMPARE(editor.form->Edit1->cursorPosition(), 0);
 }
 
 QTEST_MAIN(WordEditorTest)

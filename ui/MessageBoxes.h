@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The German message boxes, shown modal over a window.
+// The German message boxes, shown modal over the window that owns them: each window that
+// asks has boxes of its own, so a box never stands over a locked window.
 class MessageBoxes : public Dialogs {
   public:
     explicit MessageBoxes(QWidget* owner = nullptr) : owner_(owner) {}

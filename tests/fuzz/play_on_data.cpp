@@ -23,6 +23,7 @@
 #include "TForm2.h"
 #include "TForm3.h"
 #include "TForm4.h"
+#include "VclTimer.h"
 #include "WordListView.h"
 
 namespace {
@@ -46,7 +47,7 @@ class Session : public OtherWindows {
             GameServices{cues_, music_, dialogs_, random_, dir_.path(), {}, this, [] {}});
         form1_->FormCreate();
         GameState& state = form1_->State();
-        form2_ = std::make_unique<TForm2>(state, cues_, form1_.get(),
+        form2_ = std::make_unique<TForm2>(state, cues_, dialogs_, form1_.get(),
                                           [] { return QByteArray("24.12.2025"); });
         form3_ = std::make_unique<TForm3>(state, cues_, form1_.get());
         form4_ = std::make_unique<TForm4>(state, cues_, dialogs_, form1_.get());
@@ -133,8 +134,13 @@ class Session : public OtherWindows {
             }
             const int roundBefore = state().Round;
             form1_->WortPruefen();
-            check(state().Round == roundBefore + 1 || !form1_->Spielabbrechen1->isVisible(),
+            check(state().Round == roundBefore + 1 || !form1_->Spielabbrechen1->isVisible() ||
+                      form1_->Wait->Enabled(),
                   "a solved word leads to the next round or to the game's end");
+            if (form1_->Wait->Enabled()) {
+                form1_->Wait->tick(); // the game end's second is over
+                check(!form1_->Spielabbrechen1->isVisible(), "the welcome screen follows");
+            }
         }
     }
 
