@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDate>
-#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -46,9 +44,3 @@ class TForm2 : public QWidget {
     QPointer<QWidget> mainWindow_;
     std::function<QByteArray()> today_;
 };
-
-// Today's date as the user's short date format writes it, in Windows-1252, cut to 10.
-QByteArray todayAsShortDate();
-// The date as the locale writes it short, with a four-digit year; a program without
-// regional settings writes it the German way.
-QByteArray shortDateText(QLocale locale, const QDate& date);
