@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
 #include <QWidget>
 
 #include "WordList.h"
@@ -56,6 +57,7 @@ class TForm4 : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void createControls();
@@ -64,12 +66,11 @@ class TForm4 : public QWidget {
     void setSearchState(bool anyMatch);
     QByteArray wordFieldBytes() const;
     void saveWordList();
-    void centreOnScreen();
 
     GameState& state_;
     CuePlayer& cues_;
     Dialogs& dialogs_;
-    QWidget* mainWindow_;
+    QPointer<QWidget> mainWindow_;
     WordListModel* words_;
     SortedWords sortedWords_;
 };
