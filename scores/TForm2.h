@@ -15,6 +15,8 @@ struct GameState;
 // The new-record dialog: takes the name of a player whose score enters the high-score
 // table. Borderless, 392 x 199, centred; the main window stays disabled while it is open.
 class TForm2 : public QWidget {
+    Q_OBJECT
+
   public:
     // mainWindow is disabled while the dialog is open; today gives the date text to store
     // (todayAsShortDate when left empty).

@@ -21,6 +21,8 @@ struct GameState;
 // the main window stays disabled while it is open. It is a top-level window of its own,
 // so disabling the main window does not disable it too.
 class TForm4 : public QWidget {
+    Q_OBJECT
+
   public:
     TForm4(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mainWindow);
     ~TForm4() override;

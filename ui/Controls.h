@@ -26,6 +26,8 @@ enum class Bevel { None, Lowered, Raised };
 void drawBevel(QPainter& painter, QRect& rect, Bevel bevel, int width);
 
 class MouseControl : public QWidget {
+    Q_OBJECT
+
   public:
     explicit MouseControl(QWidget* parent);
 
@@ -46,6 +48,8 @@ class MouseControl : public QWidget {
 
 // A panel with bevels and a centred caption.
 class TPanel : public MouseControl {
+    Q_OBJECT
+
   public:
     explicit TPanel(QWidget* parent);
 
@@ -66,6 +70,8 @@ class TPanel : public MouseControl {
 
 // A picture; transparent pictures let their key colour show what lies beneath.
 class TPicture : public MouseControl {
+    Q_OBJECT
+
   public:
     explicit TPicture(QWidget* parent);
     void setPicture(const QPixmap& picture);
@@ -80,6 +86,8 @@ class TPicture : public MouseControl {
 
 // A label of fixed size with a transparent background.
 class TLabel : public MouseControl {
+    Q_OBJECT
+
   public:
     explicit TLabel(QWidget* parent);
     QString Caption() const { return caption_; }

@@ -9,6 +9,8 @@
 // along the bottom and right. It only draws; the mouse passes through to what lies
 // beneath.
 class TBevel : public QWidget {
+    Q_OBJECT
+
   public:
     explicit TBevel(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
