@@ -172,7 +172,7 @@ class DataFolderTest : public QObject {
         // game's save refuses a file without write permission, which root's test of the
         // permission would not notice.)
         if (!problem)
-            for (const QString name :
+            for (const QString& name :
                  {QStringLiteral("WordData.dat"), QStringLiteral("Settings.dat")})
                 QVERIFY2(QFile::permissions(chosen.dir + name) & QFile::WriteOwner,
                          qPrintable(name));
