@@ -202,7 +202,7 @@ class DataFolderTest : public QObject {
         RecordingMusic music;
         ScriptedDialogs dialogs;
         RandomSource random(1);
-        TForm1 form({cues, music, dialogs, random, exe_, data.path()});
+        TForm1 form({cues, music, dialogs, random, exe_, data.path(), nullptr, {}});
         form.FormCreate();
         QCOMPARE(music.calls.value(0),
                  QStringLiteral("open ") + exe_ + QStringLiteral("Song1.mid"));
