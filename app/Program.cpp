@@ -10,6 +10,7 @@
 #include "DataFolder.h"
 #include "MessageBoxes.h"
 #include "RandomSource.h"
+#include "ShortDate.h"
 #include "SoundMuting.h"
 #include "SoundOutput.h"
 #include "TForm1.h"

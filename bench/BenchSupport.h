@@ -170,7 +170,7 @@ class Child {
     QByteArray readLine(double timeoutSeconds) {
         const double end = monotonicSeconds() + timeoutSeconds;
         for (;;) {
-            const int newline = buffer_.indexOf('\n');
+            const qsizetype newline = buffer_.indexOf('\n');
             if (newline >= 0) {
                 const QByteArray line = buffer_.left(newline);
                 buffer_.remove(0, newline + 1);

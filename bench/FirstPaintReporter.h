@@ -11,6 +11,8 @@
 #include <ctime>
 
 class FirstPaintReporter : public QObject {
+    Q_OBJECT
+
   public:
     explicit FirstPaintReporter(QObject* window) : window_(window) {
         window->installEventFilter(this);

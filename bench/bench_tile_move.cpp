@@ -117,7 +117,7 @@ int main(int argc, char* argv[]) {
     SilentMusic music;
     SilentDialogs dialogs;
     RandomSource random(1);
-    TForm1 game({cues, music, dialogs, random, exeDir});
+    TForm1 game({cues, music, dialogs, random, exeDir, QString(), nullptr, {}});
     game.FormCreate();
     QWidget bare;
     bare.setFixedSize(550, 450);

@@ -3,9 +3,9 @@
 #include "DataFile.h"
 
 void ReadSettingsFile(GameSettings& settings, const QString& exeDir) {
-    readFileImage(exeDir + kSettingsFileName, &settings, sizeof settings);
+    readFileImage(exeDir + QLatin1String(kSettingsFileName), &settings, sizeof settings);
 }
 
 bool WriteSettingsFile(const GameSettings& settings, const QString& exeDir) {
-    return writeFileImage(exeDir + kSettingsFileName, &settings, sizeof settings);
+    return writeFileImage(exeDir + QLatin1String(kSettingsFileName), &settings, sizeof settings);
 }

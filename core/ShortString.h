@@ -22,7 +22,7 @@ template <int Capacity> struct ShortString {
 
     // Stores the text cut to the capacity; only the length byte and the stored characters change.
     void assign(const QByteArray& value) {
-        const int n = std::min<int>(value.size(), Capacity);
+        const int n = static_cast<int>(std::min<qsizetype>(value.size(), Capacity));
         length = static_cast<std::uint8_t>(n);
         std::memcpy(chars, value.constData(), static_cast<size_t>(n));
     }

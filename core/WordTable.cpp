@@ -17,9 +17,9 @@ int WordTable::find(const QByteArray& text) const {
 }
 
 void ReadWordFile(WordTable& table, const QString& exeDir) {
-    readFileImage(exeDir + kWordFileName, &table, sizeof table);
+    readFileImage(exeDir + QLatin1String(kWordFileName), &table, sizeof table);
 }
 
 bool WriteWordFile(const WordTable& table, const QString& exeDir) {
-    return writeFileImage(exeDir + kWordFileName, &table, sizeof table);
+    return writeFileImage(exeDir + QLatin1String(kWordFileName), &table, sizeof table);
 }

@@ -9,6 +9,8 @@ class SoundSwitch;
 // Ctrl+M in any of the game's windows switches all sound off and on. The choice is kept
 // for the player in a settings file of its own, and the main window's title shows it.
 class SoundMuting : public QObject {
+    Q_OBJECT
+
   public:
     // Applies the choice kept in preferencesFile (an INI file) to the sound at once, so
     // that nothing is heard before the windows exist.

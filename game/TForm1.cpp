@@ -5,12 +5,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 #include "Controls.h"
 #include "Dialogs.h"
@@ -23,16 +21,9 @@
 #include "TForm4.h"
 #include "VclTimer.h"
 
-namespace {
+using namespace Look;
 
-const QColor kMaroon(128, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kPurple(128, 0, 128);
-const QColor kGreen(0, 128, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kMoneyGreen(192, 220, 192);
-const QColor kButtonFace(240, 240, 240);
-const QString kArial = QStringLiteral("Arial");
+namespace {
 
 QPixmap loadLetterPicture(int index) {
     return loadPicture(
@@ -49,11 +40,7 @@ QPixmap loadArrowPicture() {
 
 TPanel* makeDisplayPanel(QWidget* parent, const QRect& geometry, Bevel inner, Bevel outer,
                          const QColor& color, const QFont& font, const QColor& fontColor) {
-    auto* panel = new TPanel(parent);
-    panel->setGeometry(geometry);
-    panel->BevelInner = inner;
-    panel->BevelOuter = outer;
-    panel->Color = color;
+    TPanel* panel = makePanel(parent, geometry, color, outer, inner);
     panel->setFont(font);
     panel->FontColor = fontColor;
     return panel;
@@ -76,14 +63,10 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icon/Mirelo.png")));
     setFixedSize(550, 450);
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kButtonFace);
-    palette.setColor(QPalette::WindowText, kBlue);
-    setPalette(palette);
+    fillBackground(this, kButtonFace);
+    setTextColour(this, kBlue, QPalette::WindowText);
     setFont(pixelFont(kArial, 16, true));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     Timer1[0] = nullptr;
     for (int slot = 1; slot <= Board::kColumns; ++slot)
@@ -128,10 +111,10 @@ void TForm1::createDesignedControls() {
     HinweisPfeil->hide();
 
     const QFont credits = pixelFont(kArial, 11, false);
-    Label4 = makeLabel(this, {11, 64, 97, 17}, QStringLiteral("Das Wortspiel"), credits, Qt::black,
+    Label4 = makeLabel(this, {11, 64, 97, 17}, QStringLiteral("Das Wortspiel"), credits, kBlack,
                        Qt::AlignHCenter | Qt::AlignTop);
-    Label5 = makeLabel(this, {442, 64, 97, 17}, QStringLiteral("Mirelo-Team 2026"), credits,
-                       Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+    Label5 = makeLabel(this, {442, 64, 97, 17}, QStringLiteral("Mirelo-Team 2026"), credits, kBlack,
+                       Qt::AlignHCenter | Qt::AlignTop);
 
     Button1 = new QPushButton(QStringLiteral("Menü"), this);
     Button1->setGeometry(216, 336, 121, 33);
@@ -214,7 +197,7 @@ void TForm1::createBoardColumn(int c) {
     slot->setGeometry(QRect(at.slot, Board::kBoxSize));
     slot->BevelOuter = Bevel::Lowered;
     slot->Color = kNavy;
-    slot->FontColor = Qt::yellow;
+    slot->FontColor = kYellow;
     slot->setFont(pixelFont(kArial, 16, true));
     slot->setCursor(Cursors.crGrab);
     slot->OnMouseMove = [this, slot](QMouseEvent*) { Absetzen(slot); };

@@ -58,6 +58,8 @@ struct GameServices {
 // window talks to is connected, starts the program: the song, the options, the board and
 // the welcome screen.
 class TForm1 : public QWidget {
+    Q_OBJECT
+
   public:
     explicit TForm1(const GameServices& services, QWidget* parent = nullptr);
     ~TForm1() override;

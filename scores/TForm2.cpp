@@ -1,27 +1,21 @@
 #include "TForm2.h"
 
-#include <QDate>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 
 #include "Controls.h"
 #include "Dialogs.h"
 #include "GameState.h"
 #include "InputRouting.h"
 #include "SecondaryWindow.h"
+#include "ShortDate.h"
 #include "SoundPlayers.h"
 #include "Windows1252.h"
 
+using namespace Look;
+
 namespace {
 
-const QColor kButtonFace(240, 240, 240);
-const QColor kSilver(192, 192, 192);
-const QColor kGreen(0, 128, 0);
-const QColor kBlue(0, 0, 255);
-const QString kArial = QStringLiteral("Arial");
 // A record that did not reach the disk lasts only until the program ends: the player must
 // know, as the settings window tells of its own failed saves.
 const QString kScoreFileNotSaved =
@@ -30,13 +24,11 @@ const QString kScoreFileNotSaved =
 
 // Labels on the panel paint the panel's silver, which also hides the panel's own
 // caption lying behind Label2 and Edit1.
-TLabel* makeSilverLabel(QWidget* parent, const QRect& geometry, const QString& caption,
-                        const QFont& font, const QColor& color, Qt::Alignment alignment) {
-    TLabel* label = makeLabel(parent, geometry, caption, font, color, alignment);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kSilver);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
+TLabel* makeSilverLabel(QWidget* parent, const char* name, const QRect& geometry,
+                        const QString& caption, const QFont& font, const QColor& color,
+                        Qt::Alignment alignment) {
+    TLabel* label = named(makeLabel(parent, geometry, caption, font, color, alignment), name);
+    fillBackground(label, kSilver);
     return label;
 }
 
@@ -49,37 +41,25 @@ TForm2::TForm2(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mai
       today_(today ? std::move(today) : todayAsShortDate) {
     setObjectName(QStringLiteral("Form2"));
     setFixedSize(392, 199);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, false));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kButtonFace);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setFont(pixelFont(kSansSerif, 11, false));
+    fillBackground(this, kButtonFace);
+    centreOnScreen(this);
 
     // One pixel wider and two taller than the window, so the window cuts its right and
     // bottom bevel. It covers the whole window, so no button-face pixel is left to be
     // see-through and the window needs no colour key.
-    Panel1 = new TPanel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 393, 201);
-    Panel1->BevelOuter = Bevel::None;
-    Panel1->BevelInner = Bevel::Raised;
+    Panel1 =
+        named(makePanel(this, {0, 0, 393, 201}, kSilver, Bevel::None, Bevel::Raised), "Panel1");
     Panel1->BevelWidth = 2;
-    Panel1->Color = kSilver;
     Panel1->setCaption(QStringLiteral("Panel1"));
 
-    Label1 = makeSilverLabel(Panel1, {8, 16, 377, 49}, QStringLiteral("Neuer Rekord"),
+    Label1 = makeSilverLabel(Panel1, "Label1", {8, 16, 377, 49}, QStringLiteral("Neuer Rekord"),
                              pixelFont(kArial, 48, true), kGreen, Qt::AlignCenter);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 =
-        makeSilverLabel(Panel1, {120, 88, 153, 17}, QStringLiteral("Bitte gib Deinen Namen ein:"),
-                        pixelFont(kArial, 11, true), kBlue, Qt::AlignLeft | Qt::AlignVCenter);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = makeSilverLabel(Panel1, "Label2", {120, 88, 153, 17},
+                             QStringLiteral("Bitte gib Deinen Namen ein:"),
+                             pixelFont(kArial, 11, true), kBlue, Qt::AlignLeft | Qt::AlignVCenter);
 
-    Edit1 = new QLineEdit(Panel1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(120, 104, 153, 27);
+    Edit1 = place(new QLineEdit(Panel1), "Edit1", {120, 104, 153, 27});
     Edit1->setMaxLength(10);
     Edit1->setFont(pixelFont(kArial, 16, true));
     // A flat frame, light above and left, dark below and right: raised.
@@ -90,9 +70,7 @@ TForm2::TForm2(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mai
     Edit1->setAttribute(Qt::WA_NoMousePropagation);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Freigabe(); });
 
-    Button1 = new QPushButton(QStringLiteral("OK"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(160, 144, 73, 33);
+    Button1 = place(new QPushButton(QStringLiteral("OK"), Panel1), "Button1", {160, 144, 73, 33});
     Button1->setFont(pixelFont(kArial, 13, true));
     Button1->setAutoDefault(false); // Return in the edit must not press OK
     Button1->setDefault(false);
@@ -134,20 +112,4 @@ void TForm2::hideEvent(QHideEvent* event) {
     // must not stay locked.
     releaseMainWindowOnHide(this, event, mainWindow_);
     QWidget::hideEvent(event);
-}
-
-QByteArray todayAsShortDate() {
-    return shortDateText(QLocale::system(), QDate::currentDate());
-}
-
-// The table's date column holds ten characters, just right for "24.12.2025". Qt's short
-// formats often give the year in two digits where a player expects four, and a program
-// started without regional settings would write an English date.
-QByteArray shortDateText(QLocale locale, const QDate& date) {
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::German, QLocale::Germany);
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return toWindows1252(locale.toString(date, format)).left(10);
 }

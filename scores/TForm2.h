@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDate>
-#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -18,6 +16,8 @@ struct GameState;
 // The new-record dialog: takes the name of a player whose score enters the high-score
 // table. Borderless, 392 x 199, centred; the main window stays disabled while it is open.
 class TForm2 : public QWidget {
+    Q_OBJECT
+
   public:
     // mainWindow is disabled while the dialog is open; dialogs tells of a table that could
     // not be saved; today gives the date text to store (todayAsShortDate when left empty).
@@ -48,9 +48,3 @@ class TForm2 : public QWidget {
     QPointer<QWidget> mainWindow_;
     std::function<QByteArray()> today_;
 };
-
-// Today's date as the user's short date format writes it, in Windows-1252, cut to 10.
-QByteArray todayAsShortDate();
-// The date as the locale writes it short, with a four-digit year; a program without
-// regional settings writes it the German way.
-QByteArray shortDateText(QLocale locale, const QDate& date);

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
-#include <QScreen>
 
 #include "Controls.h"
 #include "GameState.h"
@@ -15,13 +13,9 @@
 #include "SoundPlayers.h"
 #include "TBevel.h"
 
-namespace {
+using namespace Look;
 
-const QColor kMaroon(128, 0, 0);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QString kArial = QStringLiteral("Arial");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
+namespace {
 
 constexpr int kCellWidth = 89;
 constexpr int kRowHeight = 25;
@@ -32,11 +26,10 @@ constexpr int rowTop(int rank) {
     return 80 + 32 * rank;
 }
 
-TPanel* makePanel(QWidget* parent, const char* name, const QRect& geometry,
-                  const QString& caption) {
-    auto* panel = new TPanel(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(geometry);
+// The headers and ranks: raised panels in the button face with a caption.
+TPanel* makeCaptionPanel(QWidget* parent, const char* name, const QRect& geometry,
+                         const QString& caption) {
+    TPanel* panel = named(makePanel(parent, geometry, kButtonFace), name);
     panel->setCaption(caption);
     return panel;
 }
@@ -67,30 +60,19 @@ TForm3::TForm3(GameState& state, CuePlayer& cues, QWidget* mainWindow)
     setWindowTitle(QStringLiteral("Form3"));
     setFixedSize(369, 500);
     setFont(pixelFont(kSansSerif, 11, false));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kMaroon);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    fillBackground(this, kMaroon);
+    centreOnScreen(this);
 
     // Created bottom first, so the creation order is the stacking order.
-    Background = new TPicture(this);
-    Background->setObjectName(QStringLiteral("Background"));
-    Background->setGeometry(0, 0, 375, 500); // six pixels wider than the window: cut
+    // Six pixels wider than the window: cut.
+    Background = place(new TPicture(this), "Background", {0, 0, 375, 500});
     Background->setPicture(highScoreBackground());
 
-    Label1 = new TLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 20, 361, 41);
-    Label1->setCaption(QStringLiteral("Bestenliste"));
-    Label1->setFont(pixelFont(kArial, 35, true));
-    Label1->FontColor = kRed;
-    Label1->Alignment = Qt::AlignCenter;
+    Label1 = named(makeLabel(this, {8, 20, 361, 41}, QStringLiteral("Bestenliste"),
+                             pixelFont(kArial, 35, true), kRed, Qt::AlignCenter),
+                   "Label1");
 
-    Bevel1 = new TBevel(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(0, 0, 369, 500);
+    Bevel1 = place(new TBevel(this), "Bevel1", {0, 0, 369, 500});
 
     const QFont headerFont = pixelFont(kSansSerif, 13, false);
     const char* headerNames[] = {"Panel1", "Panel2", "Panel3", "Panel4"};
@@ -99,25 +81,23 @@ TForm3::TForm3(GameState& state, CuePlayer& cues, QWidget* mainWindow)
     for (int i = 0; i < 4; ++i) {
         const int left = i == 0 ? 16 : kColumnLeft[i - 1];
         const int width = i == 0 ? 49 : kCellWidth;
-        Panels[i + 1] =
-            makePanel(this, headerNames[i], {left, 80, width, kRowHeight}, headerCaptions[i]);
+        Panels[i + 1] = makeCaptionPanel(this, headerNames[i], {left, 80, width, kRowHeight},
+                                         headerCaptions[i]);
         Panels[i + 1]->setFont(headerFont);
     }
     // Panel5 holds rank 10 and Panel6 to Panel14 ranks 2 to 9 and then 1, as designed.
     const int rankOfPanel[15] = {0, 0, 0, 0, 0, 10, 2, 3, 4, 5, 6, 7, 8, 9, 1};
     for (int p = 5; p <= 14; ++p) {
         const QByteArray name = "Panel" + QByteArray::number(p);
-        Panels[p] = makePanel(this, name.constData(), {16, rowTop(rankOfPanel[p]), 49, kRowHeight},
-                              QString::number(rankOfPanel[p]));
+        Panels[p] =
+            makeCaptionPanel(this, name.constData(), {16, rowTop(rankOfPanel[p]), 49, kRowHeight},
+                             QString::number(rankOfPanel[p]));
     }
 
-    Button1 = new QPushButton(QStringLiteral("Interessant"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(132, 448, 113, 33);
+    Button1 =
+        place(new QPushButton(QStringLiteral("Interessant"), this), "Button1", {132, 448, 113, 33});
     Button1->setFont(pixelFont(kArial, 13, true));
-    QPalette buttonPalette = Button1->palette();
-    buttonPalette.setColor(QPalette::ButtonText, kBlue);
-    Button1->setPalette(buttonPalette);
+    setTextColour(Button1, kBlue, QPalette::ButtonText);
     Button1->setAttribute(Qt::WA_NoMousePropagation);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     pressOnEnter(Button1);
@@ -129,11 +109,11 @@ void TForm3::FormCreate() {
     const QFont cellFont = pixelFont(kArial, 13, true);
     for (int rank = 1; rank <= kScoreRanks; ++rank) {
         for (int column = 0; column < 3; ++column) {
-            auto* cell = new TPanel(this);
             const int index = 10 * column + rank;
+            TPanel* cell =
+                makePanel(this, {kColumnLeft[column], rowTop(rank), kCellWidth, kRowHeight},
+                          kButtonFace, Bevel::Raised);
             cell->setObjectName(QStringLiteral("ScoreCell%1").arg(index));
-            cell->setGeometry(kColumnLeft[column], rowTop(rank), kCellWidth, kRowHeight);
-            cell->BevelOuter = Bevel::Raised;
             cell->setFont(cellFont);
             ScoreCells[index] = cell;
         }

@@ -17,6 +17,8 @@ struct GameState;
 // The high-score window: rank, name, date and points of the ten best results.
 // Borderless, 369 x 500, centred; the main window stays disabled while it is open.
 class TForm3 : public QWidget {
+    Q_OBJECT
+
   public:
     TForm3(GameState& state, CuePlayer& cues, QWidget* mainWindow);
 

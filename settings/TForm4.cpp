@@ -2,12 +2,10 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "Controls.h"
@@ -21,14 +19,9 @@
 #include "WordListModel.h"
 #include "WordListView.h"
 
-namespace {
+using namespace Look;
 
-const QString kWindowFontFamily = QStringLiteral("MS Sans Serif");
-const QString kArial = QStringLiteral("Arial");
-const QColor kListGreen(0, 128, 0);
-const QColor kListYellow(255, 255, 0);
-const QColor kSearchBlack(0, 0, 0);
-const QColor kNewWordBlue(0, 0, 255);
+namespace {
 
 const QString kSearchCaption = QStringLiteral("Wort suchen");
 const QString kNewWordCaption = QStringLiteral("Neues Wort");
@@ -46,31 +39,11 @@ const QString kSettingsNotSaved =
     QStringLiteral("Die Einstellungen konnten nicht in „Settings.dat“ gespeichert werden.\n"
                    "Sie gelten nur, bis das Programm beendet wird.");
 
-template <typename Control>
-Control* place(Control* control, const char* name, const QRect& geometry) {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-TLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
-                  const QFont& font, Qt::Alignment alignment) {
-    TLabel* label = ::makeLabel(parent, geometry, caption, font, Qt::black, alignment);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 // The window's fonts stand in for narrower Windows fonts, so a text that fitted its control
 // there can be a few pixels too wide here. Such a control grows to the right, where the
 // design leaves room, rather than cut its text.
 void widenToFit(QWidget* control, int textWidth) {
     control->resize(std::max(control->width(), textWidth), control->height());
-}
-
-void setTextColour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, colour);
-    control->setPalette(palette);
 }
 
 } // namespace
@@ -81,7 +54,7 @@ TForm4::TForm4(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mai
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Einstellungen"));
     setFixedSize(376, 424);
-    setFont(pixelFont(kWindowFontFamily, 11, false));
+    setFont(pixelFont(kSansSerif, 11, false));
     createControls();
 }
 
@@ -104,8 +77,8 @@ void TForm4::createControls() {
     ListBox1->setModel(words_);
     ListBox1->setFont(arialBold);
     QPalette listPalette = ListBox1->palette();
-    listPalette.setColor(QPalette::Base, kListGreen);
-    listPalette.setColor(QPalette::Text, kListYellow);
+    listPalette.setColor(QPalette::Base, kGreen);
+    listPalette.setColor(QPalette::Text, kYellow);
     ListBox1->setPalette(listPalette);
     ListBox1->OnClick = [this] { Wortwahl(); };
 
@@ -123,12 +96,15 @@ void TForm4::createControls() {
     pressOnEnter(Button2);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    Label1 = makeLabel(GroupBox1, "Label1", {168, 48, 161, 17}, QStringLiteral("Wort"), arialBold,
-                       centred);
-    Label2 = makeLabel(GroupBox1, "Label2", {168, 112, 161, 17}, QStringLiteral("Hinweis"),
-                       arialBold, centred);
-    Label3 = makeLabel(GroupBox1, "Label3", {24, 24, 121, 17}, QStringLiteral("Wortliste"),
-                       windowFont, Qt::AlignLeft | Qt::AlignVCenter);
+    Label1 = named(makeLabel(GroupBox1, {168, 48, 161, 17}, QStringLiteral("Wort"), arialBold,
+                             kBlack, centred),
+                   "Label1");
+    Label2 = named(makeLabel(GroupBox1, {168, 112, 161, 17}, QStringLiteral("Hinweis"), arialBold,
+                             kBlack, centred),
+                   "Label2");
+    Label3 = named(makeLabel(GroupBox1, {24, 24, 121, 17}, QStringLiteral("Wortliste"), windowFont,
+                             kBlack, Qt::AlignLeft | Qt::AlignVCenter),
+                   "Label3");
 
     GroupBox2 = place(new QGroupBox(QStringLiteral("Buchstaben-Hilfe"), this), "GroupBox2",
                       {8, 256, 169, 105});
@@ -149,7 +125,7 @@ void TForm4::createControls() {
         widenToFit(button, button->sizeHint().width());
 
     Button3 = place(new QPushButton(QStringLiteral("OK"), this), "Button3", {152, 376, 65, 33});
-    Button3->setFont(pixelFont(kWindowFontFamily, 13, true));
+    Button3->setFont(pixelFont(kSansSerif, 13, true));
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     pressOnEnter(Button3);
 
@@ -185,11 +161,10 @@ void TForm4::openWindow() {
     Edit1->clear();
     Edit2->clear();
 
-    centreOnScreen();
+    centreOnScreen(this);
     // Disables the main window and shows this one as its transient, so that a click on the
     // locked main window cannot bury the settings.
     showLockingMainWindow(this, mainWindow_);
-    raise();
     Edit1->setFocus();
 }
 
@@ -219,6 +194,11 @@ void TForm4::closeEvent(QCloseEvent* event) {
     if (isVisible())
         Button3Click();
     event->accept();
+}
+
+void TForm4::hideEvent(QHideEvent* event) {
+    releaseMainWindowOnHide(this, event, mainWindow_);
+    QWidget::hideEvent(event);
 }
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
@@ -271,7 +251,7 @@ void TForm4::showWordCount() {
 
 void TForm4::setSearchState(bool anyMatch) {
     Label1->setCaption(anyMatch ? kSearchCaption : kNewWordCaption);
-    setTextColour(Edit1, anyMatch ? kSearchBlack : kNewWordBlue);
+    setTextColour(Edit1, anyMatch ? kBlack : kBlue);
 }
 
 void TForm4::Wortwahl() {
@@ -325,12 +305,4 @@ void TForm4::saveWordList() {
     state_.WordTableUnsaved = !WriteWordFile(state_.WordTable, state_.ExeDir);
     if (state_.WordTableUnsaved)
         dialogs_.inform(kWordFileNotSaved);
-}
-
-void TForm4::centreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
 #include <QWidget>
 
 #include "WordList.h"
@@ -20,6 +21,8 @@ struct GameState;
 // the main window stays disabled while it is open. It is a top-level window of its own,
 // so disabling the main window does not disable it too.
 class TForm4 : public QWidget {
+    Q_OBJECT
+
   public:
     TForm4(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mainWindow);
     ~TForm4() override;
@@ -56,6 +59,7 @@ class TForm4 : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void createControls();
@@ -64,12 +68,11 @@ class TForm4 : public QWidget {
     void setSearchState(bool anyMatch);
     QByteArray wordFieldBytes() const;
     void saveWordList();
-    void centreOnScreen();
 
     GameState& state_;
     CuePlayer& cues_;
     Dialogs& dialogs_;
-    QWidget* mainWindow_;
+    QPointer<QWidget> mainWindow_;
     WordListModel* words_;
     SortedWords sortedWords_;
 };

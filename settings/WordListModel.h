@@ -8,6 +8,8 @@
 // item finds its entry even when its text has no exact Unicode round trip, and turns only
 // the rows on screen into display text.
 class WordListModel : public QAbstractListModel {
+    Q_OBJECT
+
   public:
     explicit WordListModel(QObject* parent = nullptr);
 

@@ -7,6 +7,8 @@
 // with the keyboard, and never when the program selects one, so the editor can select the
 // only match of a search without overwriting what the player typed.
 class WordListView : public QListView {
+    Q_OBJECT
+
   public:
     explicit WordListView(QWidget* parent);
 

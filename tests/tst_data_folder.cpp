@@ -172,7 +172,7 @@ class DataFolderTest : public QObject {
         // game's save refuses a file without write permission, which root's test of the
         // permission would not notice.)
         if (!problem)
-            for (const QString name :
+            for (const QString& name :
                  {QStringLiteral("WordData.dat"), QStringLiteral("Settings.dat")})
                 QVERIFY2(QFile::permissions(chosen.dir + name) & QFile::WriteOwner,
                          qPrintable(name));
@@ -202,7 +202,7 @@ class DataFolderTest : public QObject {
         RecordingMusic music;
         ScriptedDialogs dialogs;
         RandomSource random(1);
-        TForm1 form({cues, music, dialogs, random, exe_, data.path()});
+        TForm1 form({cues, music, dialogs, random, exe_, data.path(), nullptr, {}});
         form.FormCreate();
         QCOMPARE(music.calls.value(0),
                  QStringLiteral("open ") + exe_ + QStringLiteral("Song1.mid"));

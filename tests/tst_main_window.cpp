@@ -114,7 +114,7 @@ class MainWindowTest : public QObject {
         ScriptedDialogs dialogs;
         RandomSource random(1);
         TempExeDir dir;
-        TForm1 form({cues, music, dialogs, random, dir.path()});
+        TForm1 form({cues, music, dialogs, random, dir.path(), QString(), nullptr, {}});
         QVERIFY(dialogs.errors.isEmpty()); // built, not started yet
         form.FormCreate();
         QCOMPARE(dialogs.errors.size(), 1);

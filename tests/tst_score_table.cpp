@@ -222,7 +222,7 @@ class ScoreTableTest : public QObject {
             dir.write(QStringLiteral("Rekorde.dat"), file);
 
         ScoreTable table;
-        std::memset(&table, 0x5A, sizeof table);
+        std::memset(static_cast<void*>(&table), 0x5A, sizeof table); // a trivially copyable image
         ReadScoreFile(table, dir.path());
 
         const int replaced = qBound(0, fileSize, 280);

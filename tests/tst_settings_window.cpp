@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -70,6 +71,9 @@ class SettingsWindowTest : public QObject {
     void okStoresTheChosenOptions();
     void openingDisablesAndOkEnablesTheMainWindow();
     void closingOtherwiseCountsAsOk();
+    void staysInFrontOfTheMainWindowItLocks();
+    void hiddenOtherwiseUnlocksTheMainWindow();
+    void mainWindowGoneWhileOpen();
     void openingListsEveryWord_data();
     void openingListsEveryWord();
     void openingReadsTheWordFileAgain();
@@ -264,6 +268,44 @@ void SettingsWindowTest::closingOtherwiseCountsAsOk() {
     QFile::remove(settings.dir.file(QStringLiteral("Settings.dat")));
     settings.form->close();
     QVERIFY(!QFile::exists(settings.dir.file(QStringLiteral("Settings.dat"))));
+}
+
+void SettingsWindowTest::staysInFrontOfTheMainWindowItLocks() {
+    // Clicking the locked main window must not bury the only window that unlocks it.
+    Settings settings;
+    settings.mainWindow.show();
+    settings.form->openWindow();
+    QVERIFY(settings.form->windowHandle());
+    QCOMPARE(settings.form->windowHandle()->transientParent(), settings.mainWindow.windowHandle());
+}
+
+void SettingsWindowTest::hiddenOtherwiseUnlocksTheMainWindow() {
+    // Whatever hides the window without a close (a window manager, the program), the game
+    // behind must not stay locked.
+    Settings settings;
+    settings.mainWindow.show();
+    settings.form->openWindow();
+    QVERIFY(!settings.mainWindow.isEnabled());
+    settings.form->hide();
+    QVERIFY(settings.mainWindow.isEnabled());
+}
+
+void SettingsWindowTest::mainWindowGoneWhileOpen() {
+    // The window holds the main window weakly: one that is gone is left alone.
+    TempExeDir dir;
+    dir.write(QStringLiteral("Settings.dat"), QByteArray("\x02\x01", 2));
+    auto state = std::make_unique<GameState>();
+    state->ExeDir = dir.path();
+    RecordingCues cues;
+    ScriptedDialogs dialogs;
+    auto mainWindow = std::make_unique<QWidget>();
+    mainWindow->show();
+    TForm4 form(*state, cues, dialogs, mainWindow.get());
+    form.openWindow();
+    mainWindow.reset();
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(dir.read(QStringLiteral("Settings.dat")), QByteArray("\x02\x01", 2));
 }
 
 void SettingsWindowTest::openingListsEveryWord_data() {

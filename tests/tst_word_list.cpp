@@ -189,7 +189,7 @@ class WordListTest : public QObject {
     }
 
     void lengthsSpreadFromThreeToTen() {
-        QMap<int, int> perLength;
+        QMap<qsizetype, int> perLength;
         for (const ListEntry& e : entries)
             ++perLength[e.word.size()];
         QStringList figures;

@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 "$root/tools/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRELO_BENCH=ON >/dev/null
 
 # The whole-program benchmarks start the game and the bare window, and read the default data.
 mapfile -t benches < <(cd "$root/bench" && ls bench_*.cpp | sed 's/\.cpp$//')

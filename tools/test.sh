@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds Mirelo with every test and runs them all headless.
+# MIRELO_WERROR=ON (as .ci/run sets it) makes every compiler warning on the project's own
+# code an error.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
 build="$root/build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DMIRELO_WERROR="${MIRELO_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,7 +1,9 @@
 #include "Controls.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 void setControlEnabled(QWidget* control, bool enabled) {
     control->setEnabled(enabled);
@@ -41,13 +43,11 @@ void MouseControl::mouseMoveEvent(QMouseEvent* event) {
         OnMouseMove(event);
 }
 
-namespace {
-
 void drawBevel(QPainter& painter, QRect& rect, Bevel bevel, int width) {
     if (bevel == Bevel::None)
         return;
-    const QColor light = bevel == Bevel::Raised ? QColor(255, 255, 255) : QColor(160, 160, 160);
-    const QColor dark = bevel == Bevel::Raised ? QColor(160, 160, 160) : QColor(255, 255, 255);
+    const QColor& light = bevel == Bevel::Raised ? Look::kBevelLight : Look::kBevelDark;
+    const QColor& dark = bevel == Bevel::Raised ? Look::kBevelDark : Look::kBevelLight;
     for (int i = 0; i < width; ++i) {
         painter.setPen(light);
         painter.drawLine(rect.topLeft(), rect.topRight());
@@ -58,8 +58,6 @@ void drawBevel(QPainter& painter, QRect& rect, Bevel bevel, int width) {
         rect.adjust(1, 1, -1, -1);
     }
 }
-
-} // namespace
 
 TPanel::TPanel(QWidget* parent) : MouseControl(parent) {}
 
@@ -122,6 +120,36 @@ TLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& caption
     label->FontColor = color;
     label->Alignment = alignment;
     return label;
+}
+
+TPanel* makePanel(QWidget* parent, const QRect& geometry, const QColor& color, Bevel outer,
+                  Bevel inner) {
+    auto* panel = new TPanel(parent);
+    panel->setGeometry(geometry);
+    panel->Color = color;
+    panel->BevelOuter = outer;
+    panel->BevelInner = inner;
+    return panel;
+}
+
+void fillBackground(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* control, const QColor& color, QPalette::ColorRole role) {
+    QPalette palette = control->palette();
+    palette.setColor(role, color);
+    control->setPalette(palette);
+}
+
+void centreOnScreen(QWidget* window) {
+    // The window's own area is centred; a frame the window manager adds goes around it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(
+            QRect(screen->availableGeometry().center() - window->rect().center(), window->size()));
 }
 
 QFont pixelFont(const QString& family, int pixelHeight, bool bold, bool italic) {

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 
 QString doubleSizePictureName(const QString& resource) {
-    const int dot = resource.lastIndexOf(QLatin1Char('.'));
-    const int slash = resource.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = resource.lastIndexOf(QLatin1Char('/'));
     if (dot <= slash + 1)
         return {};
     const QString base = resource.left(dot) + QStringLiteral("@2x");

@@ -5,8 +5,10 @@
 #include <QWidget>
 #include <QWindow>
 
-// The new-record dialog and the high-score window lock the main window while they are
-// open; only their own button is meant to close them.
+// The secondary windows (the new-record dialog, the high-score window and the settings
+// window) lock the main window while they are open; only their own button is meant to
+// close them. Each holds the main window as a QPointer, so that it never touches a main
+// window that is gone.
 
 // Disables the main window and shows the window. The window stays a top-level window of
 // its own, because a child of the main window would be disabled along with it; the main
@@ -21,6 +23,7 @@ inline void showLockingMainWindow(QWidget* window, QWidget* mainWindow) {
     }
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
+    window->raise();
     window->activateWindow();
 }
 

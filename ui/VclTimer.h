@@ -7,6 +7,8 @@
 // An interval timer with an Enabled switch and an integer Tag. Enabling a running timer
 // leaves its rhythm alone; disabling and enabling again starts a fresh period.
 class VclTimer : public QObject {
+    Q_OBJECT
+
   public:
     VclTimer(int interval, std::function<void()> onTimer, QObject* parent = nullptr);
 
