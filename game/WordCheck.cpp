@@ -26,8 +26,10 @@ void TForm1::WortPruefen() {
         return; // the tenth word was found; the game is being ended
     const QByteArray word = state_.WordTable[state_.CurrentWord].Word.bytes();
     const int n = static_cast<int>(word.size());
+    // A slot whose tile has just been lifted keeps its letter until its release, but it
+    // holds no tile: the row is not full while any slot waits for its release.
     for (int p = 1; p <= n; ++p)
-        if (SlotPanels[p]->Tag == kNoLetter)
+        if (SlotPanels[p]->Tag == kNoLetter || Timer1[p]->Enabled())
             return;
     QByteArray spelled;
     for (int p = 1; p <= n; ++p)

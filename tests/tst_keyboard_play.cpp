@@ -240,12 +240,12 @@ class KeyboardPlayTest : public QObject {
                                                                  << "3--"
                                                                  << "ududuh";
         QTest::newRow("retyped letter skips the slot still being released")
-            // That slot keeps its letter for the word check until it is released, as after
-            // a lift with the mouse, so the row counts as full and wrong.
+            // That slot holds no tile while it waits for its release, so the row is not
+            // full and no word is checked.
             << "Abc"
             << "cb\bb"
             << "3-2"
-            << "ududuhudx";
+            << "ududuhud";
         QTest::newRow("retyped letter after the release") << "Abc"
                                                           << "cb\b~b"
                                                           << "32-"
