@@ -123,7 +123,10 @@ struct SoundOutput::Impl {
         if (begun)
             return;
         begun = true;
-        starter = std::thread([this] { startUp(); });
+        starter = std::thread([this] {
+            startUp();
+            SDL_TLSCleanup(); // SDL keeps per-thread data that only its own threads free
+        });
     }
 
     void waitForStartUp() {
