@@ -5,30 +5,21 @@
 #
 # Usage: bash tests/script_fuzz.sh <build folder>
 #
-# The fuzz build lives in <build folder>/fuzz (clang, MIRELO_SANITIZE=ON, MIRELO_FUZZ=ON).
+# The fuzz targets come from the sanitizer build that tests/sanitized_build.sh makes in
+# <build folder>/sanitize (clang, MIRELO_SANITIZE=ON, MIRELO_FUZZ=ON).
 # MIRELO_FUZZ_SECONDS sets the time per target (default 20). Fails on any crash, sanitizer
 # report, broken check or leak; the inputs that caused one are kept in
-# <build folder>/fuzz/findings for the reader.
+# <build folder>/sanitize/findings for the reader.
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-fuzz_build="$build/fuzz"
+fuzz_build="$build/sanitize"
 seconds=${MIRELO_FUZZ_SECONDS:-20}
 targets=(fuzz_word_file fuzz_settings_file fuzz_score_file)
 
-for tool in clang clang++ python3 cmake; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-generator=()
-if command -v ninja >/dev/null; then generator=(-G Ninja); fi
-if [ ! -f "$fuzz_build/CMakeCache.txt" ]; then
-    cmake -S "$source_dir" -B "$fuzz_build" "${generator[@]}" \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRELO_SANITIZE=ON -DMIRELO_FUZZ=ON >/dev/null
-fi
-cmake --build "$fuzz_build" -j2 --target "${targets[@]}" play_on_data
+command -v python3 >/dev/null || { echo "FAIL: python3 is not installed"; exit 1; }
+bash "$source_dir/tests/sanitized_build.sh" "$build"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -55,15 +46,22 @@ sanitizer_report() {
 # 100th are all alike to the reader); the hand-made full-size files below cover them.
 declare -A max_len=([fuzz_word_file]=4200 [fuzz_settings_file]=8 [fuzz_score_file]=600)
 
+# The three fuzzers run side by side, each for its own time.
+declare -A pid_of
 for target in "${targets[@]}"; do
-    binary="$fuzz_build/tests/fuzz/$target"
     corpus="$work/corpus/$target"
     mkdir -p "$corpus" "$findings/$target"
     cp "$source_dir/tests/fuzz/corpus/$target"/* "$corpus/"
+    "$fuzz_build/tests/fuzz/$target" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
+        -print_final_stats=1 -artifact_prefix="$findings/$target/" "$corpus" \
+        >"$findings/$target.log" 2>&1 &
+    pid_of[$target]=$!
+done
+for target in "${targets[@]}"; do
+    corpus="$work/corpus/$target"
     log="$findings/$target.log"
     status=0
-    "$binary" -max_total_time="$seconds" -max_len="${max_len[$target]}" -print_final_stats=1 \
-        -artifact_prefix="$findings/$target/" "$corpus" >"$log" 2>&1 || status=$?
+    wait "${pid_of[$target]}" || status=$?
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     echo "$target: ${runs:-?} executions in $seconds s, $(ls "$corpus" | wc -l) corpus inputs"
     if [ "$status" -ne 0 ] || sanitizer_report "$log" ||

@@ -5,34 +5,26 @@
 #
 # Usage: bash tests/script_sanitizers.sh <build folder>
 #
-# The sanitizer build lives in <build folder>/asan. Only the tst_* tests run there, not the
-# script tests, which would start this script again. Leaks inside system libraries (fonts,
-# graphics and sound stacks) are suppressed by tests/lsan.supp; leaks in the project are not.
+# The sanitizer build is the one tests/sanitized_build.sh makes in <build folder>/sanitize,
+# shared with the fuzz script. Only the tst_* tests run there, not the script tests, which
+# would start this script again. Leaks inside system libraries (fonts, graphics and sound
+# stacks) are suppressed by tests/lsan.supp; leaks in the project are not.
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-asan_build="$build/asan"
-
-generator=()
-if command -v ninja >/dev/null; then generator=(-G Ninja); fi
-if [ ! -f "$asan_build/CMakeCache.txt" ]; then
-    cmake -S "$source_dir" -B "$asan_build" "${generator[@]}" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRELO_SANITIZE=ON >/dev/null
-fi
-
-mapfile -t targets < <(find "$source_dir/tests" -maxdepth 1 -name 'tst_*.cpp' \
-    -exec basename {} .cpp \; | sort)
-[ "${#targets[@]}" -gt 0 ] || { echo "FAIL: no test suites found"; exit 1; }
-cmake --build "$asan_build" -j2 --target "${targets[@]}"
+sanitize_build="$build/sanitize"
+bash "$source_dir/tests/sanitized_build.sh" "$build"
+suites=$(find "$source_dir/tests" -maxdepth 1 -name 'tst_*.cpp' | wc -l)
 
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$source_dir/tests/lsan.supp:print_suppressions=0
 
-log="$asan_build/sanitizer-tests.log"
+log="$sanitize_build/sanitizer-tests.log"
 status=0
-ctest --test-dir "$asan_build" -R '^tst_' --output-on-failure >"$log" 2>&1 || status=$?
+ctest --test-dir "$sanitize_build" -R '^tst_' --output-on-failure -j"$(nproc)" >"$log" 2>&1 ||
+    status=$?
 grep -E '^ *[0-9]+/[0-9]+ Test|tests passed|tests failed' "$log" || true
 
 # A report that did not stop its test still counts.
@@ -45,4 +37,4 @@ if [ "$status" -ne 0 ]; then
     echo "FAIL: test suites failed under the sanitizers (full output in $log)"
     exit 1
 fi
-echo "PASS: ${#targets[@]} test suites clean under AddressSanitizer, LeakSanitizer and UBSan"
+echo "PASS: $suites test suites clean under AddressSanitizer, LeakSanitizer and UBSan"

@@ -9,7 +9,7 @@ packages=(
   libsdl2-mixer-dev libfluidsynth-dev libmpg123-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick x11-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld ninja-build
   appstream desktop-file-utils
   dpkg-dev lintian
   python3
