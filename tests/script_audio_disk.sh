@@ -44,7 +44,9 @@ fail() {
 
 # An X server of its own: Xvfb picks a free display number itself and reports it, so no
 # other server started at the same moment can take the number from under it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: a server resets when its last client leaves, and refuses a program that
+# connects meanwhile; the checks' short xdotool calls come and go while the game starts.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break

@@ -83,7 +83,10 @@ muted='^Mirelo V1\.0 \(Ton aus\)$'
 run() {
     local mix=$1
     shift
-    if ! xvfb-run -a bash "$work/session.sh" "$work/app/mirelo" "$mix" "$@"; then
+    # -noreset: a server resets when its last client leaves, and refuses a program that
+    # connects meanwhile; xdotool's calls come and go while the game starts.
+    if ! xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+        bash "$work/session.sh" "$work/app/mirelo" "$mix" "$@"; then
         echo "FAIL: the run did not go as planned (log below)"
         cat "$mix.log" 2>/dev/null || true
         exit 1

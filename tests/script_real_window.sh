@@ -67,7 +67,9 @@ printf '\001\001' > "$app/Settings.dat"
 export XDG_CONFIG_HOME="$work/config"
 
 # A display of its own: Xvfb picks a free number and writes it out once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: a server resets when its last client leaves, and refuses a program that
+# connects meanwhile; the checks' short xdotool calls come and go while the game starts.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break

@@ -14,4 +14,6 @@ cmake -S "$root" -B "$build" "${fast_build[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInf
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBUILD_TESTING=ON \
     -DMIRELO_WERROR="${MIRELO_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# One test more than there are processors: several scripts spend most of their time waiting
+# on a real window or on the audio clock.
+ctest --test-dir "$build" --output-on-failure -j"$(($(nproc) + 1))"
