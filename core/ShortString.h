@@ -26,6 +26,16 @@ template <int Capacity> struct ShortString {
         length = static_cast<std::uint8_t>(n);
         std::memcpy(chars, value.constData(), static_cast<size_t>(n));
     }
+    // The same as assign(other.bytes()), without a copy in between: deleting a word moves
+    // every entry behind it, once for each time the word is in the list.
+    void assign(const ShortString& other) {
+        const int n = other.size();
+        length = static_cast<std::uint8_t>(n);
+        std::memmove(chars, other.chars, static_cast<size_t>(n));
+    }
     void setText(const QString& value) { assign(toWindows1252(value)); }
-    bool equals(const QByteArray& value) const { return bytes() == value; }
+    bool equals(const QByteArray& value) const {
+        return value.size() == size() &&
+               std::memcmp(chars, value.constData(), static_cast<size_t>(size())) == 0;
+    }
 };

@@ -63,8 +63,8 @@ bool sortsBefore(const SortKey& a, const SortKey& b) {
 // Copies word and hint the way a save stores them, so a move leaves the same bytes behind
 // in the target's fields as a save would.
 void moveEntry(WordEntry& target, const WordEntry& source) {
-    target.Word.assign(source.Word.bytes());
-    target.Hint.assign(source.Hint.bytes());
+    target.Word.assign(source.Word);
+    target.Hint.assign(source.Hint);
 }
 
 bool hasAnyLength(const WordEntry& entry) {

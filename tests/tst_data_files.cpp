@@ -2,10 +2,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cstring>
 
 #include "DataFile.h"
 #include "Fixtures.h"
 #include "GameSettings.h"
+#include "ShortString.h"
 #include "WordTable.h"
 
 namespace {
@@ -23,11 +25,43 @@ QByteArray entryBytes(const QByteArray& word, const QByteArray& hint) {
     return entry;
 }
 
+// A stored string of ten characters: its length byte, then the characters, zero-filled.
+QByteArray field(int length, const QByteArray& chars) {
+    return QByteArray(1, static_cast<char>(length)) + chars.leftJustified(10, '\0');
+}
+
 } // namespace
 
 class DataFilesTest : public QObject {
     Q_OBJECT
   private slots:
+    // Moving an entry copies one stored string onto another: the same bytes as storing the
+    // other's text, so a foreign length byte reads as the capacity, and what stood behind
+    // the target's old text stays.
+    void copyingAStringStoresItsText_data() {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("source");
+        QTest::newRow("shorter over longer") << field(7, "Fenster") << field(2, "Ei");
+        QTest::newRow("longer over shorter") << field(2, "EiXXXXXXXX") << field(10, "Blumentopf");
+        QTest::newRow("empty") << field(4, "Haus") << field(0, "Zug");
+        QTest::newRow("length byte above the capacity")
+            << field(3, "Uhr") << field(255, "ABCDEFGHIJ");
+    }
+    void copyingAStringStoresItsText() {
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, source);
+        ShortString<10> from{}, copied{}, stored{};
+        std::memcpy(&from, source.constData(), sizeof from);
+        std::memcpy(&copied, target.constData(), sizeof copied);
+        std::memcpy(&stored, target.constData(), sizeof stored);
+        copied.assign(from);
+        stored.assign(from.bytes());
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&copied), sizeof copied),
+                 QByteArray(reinterpret_cast<const char*>(&stored), sizeof stored));
+        QVERIFY(copied.equals(from.bytes()));
+        QCOMPARE(copied.size(), std::min(10, int(static_cast<unsigned char>(source[0]))));
+    }
+
     void wordFileIsTheTableImage() {
         TempExeDir dir;
         WordTable table = makeWordTable({{QStringLiteral("Bär"), QStringLiteral("Tier im Wald")}});
@@ -95,7 +129,8 @@ class DataFilesTest : public QObject {
         WordTable table = makeWordTable({{QStringLiteral("Fenster"), QString()}});
         table[1].Word.assign("Haus");
         const QByteArray image = imageOf(table);
-        QCOMPARE(image.left(8), QByteArray("\x04Haus"
+        QCOMPARE(image.left(8), QByteArray("\x04"
+                                           "Haus"
                                            "ter"));
         QCOMPARE(table[1].Word.bytes(), QByteArray("Haus"));
     }
