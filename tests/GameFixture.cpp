@@ -10,6 +10,15 @@
 #include "TForm3.h"
 #include "TForm4.h"
 #include "VclTimer.h"
+#include "WordListView.h"
+
+QStringList listedWords(const TForm4& settings) {
+    QStringList words;
+    const QAbstractItemModel* model = settings.ListBox1->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        words << model->index(row, 0).data().toString();
+    return words;
+}
 
 GameFixture::GameFixture(const QVector<std::pair<QString, QString>>& words, QByteArray settings,
                          std::uint32_t seed)

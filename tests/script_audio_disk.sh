@@ -20,13 +20,10 @@ for tool in Xvfb xdotool python3; do
 done
 [ -x "$program" ] || { echo "FAIL: $program has not been built"; exit 1; }
 
+source "$source_dir/tests/real_window/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,19 +39,7 @@ fail() {
     exit 1
 }
 
-# An X server of its own: Xvfb picks a free display number itself and reports it, so no
-# other server started at the same moment can take the number from under it.
-# -noreset: a server resets when its last client leaves, and refuses a program that
-# connects meanwhile; the checks' short xdotool calls come and go while the game starts.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended before it reported a display"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb reported no display within 10 s"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb "$work" 1280x1024x24 || fail "Xvfb did not start"
 
 # A folder of its own, so that the program finds its song and data and leaves the build
 # folder's files alone.

@@ -27,13 +27,10 @@ for needed in "$build/mirelo" "$build/mirelo-words" "$build/default-data/WordDat
     [ -e "$needed" ] || fail "$needed is not built (build mirelo, mirelo-words and default_data)"
 done
 
+source "$root/tests/real_window/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     chmod -R u+w "$work" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -136,19 +133,7 @@ chown "$player_owner" "$home"
 record_home="$work/record-home"
 record_data="$record_home/.local/share/Mirelo"
 mkdir -p "$record_data"
-cat >"$work/words.tsv" <<'WORDS'
-A	erster Buchstabe
-Öl	Schmierstoff
-Uhr	zeigt die Zeit
-Haus	Dach und Wände
-Äpfel	Obst vom Baum
-Garten	Beete und Rasen
-Fenster	Glas in der Wand
-Flugzeug	fliegt am Himmel
-Kartoffel	Knolle im Acker
-Blumentopf	Gefäß für Blumen
-Zebra	gestreiftes Tier
-WORDS
+cp "$root/tests/real_window/words.tsv" "$work/words.tsv"
 head -n 10 "$work/words.tsv" >"$work/game-words.tsv"
 "$build/mirelo-words" import "$work/game-words.tsv" "$record_data/WordData.dat" >/dev/null
 printf '\001\001' >"$record_data/Settings.dat"
@@ -157,21 +142,7 @@ locked_home="$work/locked-home"
 mkdir "$locked_home"
 chmod 555 "$locked_home"
 
-# -noreset: a server resets when its last client leaves, and refuses a program that
-# connects meanwhile; the checks' short xdotool calls come and go while the game starts.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-display=$(tr -d '[:space:]' <"$work/display")
-[ -n "$display" ] || {
-    cat "$work/xvfb.log" >&2
-    fail "Xvfb did not start"
-}
-export DISPLAY=":$display"
+start_xvfb "$work" 1024x768x24 || fail "Xvfb did not start"
 export MIRELO_PACKAGE_LOG="$work/program.log"
 
 status=0

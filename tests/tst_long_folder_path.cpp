@@ -10,6 +10,7 @@
 
 #include "Controls.h"
 #include "Fixtures.h"
+#include "GameFixture.h"
 #include "LetterIndex.h"
 #include "RandomSource.h"
 #include "TForm1.h"
@@ -49,13 +50,7 @@ struct Run : OtherWindows {
     TForm3* highScoreWindow() override { return form3.get(); }
     TForm4* settingsWindow() override { return form4.get(); }
 
-    QStringList listedWords() const {
-        QStringList words;
-        const QAbstractItemModel* model = form4->ListBox1->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            words << model->index(row, 0).data().toString();
-        return words;
-    }
+    QStringList listedWords() const { return ::listedWords(*form4); }
 };
 
 QStringList filesBelow(const QString& folder) {

@@ -13,6 +13,7 @@
 
 #include "Controls.h"
 #include "Fixtures.h"
+#include "GameFixture.h"
 #include "GameState.h"
 #include "TForm4.h"
 #include "WordListView.h"
@@ -40,13 +41,7 @@ struct Settings {
         dir.write(QStringLiteral("Settings.dat"), bytes);
     }
     QByteArray settingsFile() const { return dir.read(QStringLiteral("Settings.dat")); }
-    QStringList listed() const {
-        QStringList items;
-        const QAbstractItemModel* model = form->ListBox1->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            items << model->index(row, 0).data().toString();
-        return items;
-    }
+    QStringList listed() const { return listedWords(*form); }
     QString checkedIn(const QGroupBox* group) const {
         for (const QRadioButton* button : group->findChildren<QRadioButton*>())
             if (button->isChecked())

@@ -22,6 +22,7 @@
 #include "Controls.h"
 #include "DataFile.h"
 #include "Fixtures.h"
+#include "GameFixture.h"
 #include "LetterIndex.h"
 #include "LetterLayout.h"
 #include "RandomSource.h"
@@ -133,13 +134,7 @@ struct Game : OtherWindows {
 
     GameState& state() { return form1->State(); }
 
-    QStringList listedWords() const {
-        QStringList words;
-        const QAbstractItemModel* model = form4->ListBox1->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            words << model->index(row, 0).data().toString();
-        return words;
-    }
+    QStringList listedWords() const { return ::listedWords(*form4); }
 
     // Puts every letter of the round's word in its slot by tag, as put-downs do, and checks it.
     void solveRound() {
@@ -309,8 +304,8 @@ void TestStorageFaults::recordStaysInTable() {
     // A folder that takes small files only may take the 280 bytes of the table. Where the
     // save failed the player is told, as the settings window tells of its failed saves.
     QFile onDisk(folder_ + kDataFiles[2]);
-    const bool saved = onDisk.open(QIODevice::ReadOnly) &&
-                       onDisk.readAll() == imageOf(game.state().ScoreTable);
+    const bool saved =
+        onDisk.open(QIODevice::ReadOnly) && onDisk.readAll() == imageOf(game.state().ScoreTable);
     QCOMPARE(game.dialogs.informed.filter(QStringLiteral("Rekorde.dat")).size(), saved ? 0 : 1);
     // Opening the high-score window reads no older file over the record.
     game.form1->Bestenlisteanzeigen1Click();

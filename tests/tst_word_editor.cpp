@@ -10,6 +10,7 @@
 
 #include "Controls.h"
 #include "Fixtures.h"
+#include "GameFixture.h"
 #include "GameState.h"
 #include "TForm4.h"
 #include "Windows1252.h"
@@ -88,13 +89,7 @@ struct Editor {
     QByteArray file() const { return dir.read(QStringLiteral("WordData.dat")); }
     void removeFile() const { QFile::remove(dir.file(QStringLiteral("WordData.dat"))); }
 
-    QStringList listed() const {
-        QStringList items;
-        const QAbstractItemModel* model = form->ListBox1->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            items << model->index(row, 0).data().toString();
-        return items;
-    }
+    QStringList listed() const { return listedWords(*form); }
     int selectedRow() const { return form->ListBox1->selectedRow(); }
     QString label1() const { return form->Label1->Caption(); }
     QString label3() const { return form->Label3->Caption(); }

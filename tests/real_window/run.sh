@@ -1,0 +1,70 @@
+#!/bin/bash
+# Runs one of the real-window players (play.py, keys.py) on the built program under Xvfb.
+#
+# Usage: bash tests/real_window/run.sh <build folder> <player> <shots folder name>
+#
+# The program runs from a temporary folder of its own, with a word list of ten words of the
+# lengths 1 to 10, so the number of tiles shown tells which word was drawn; the tiles are
+# laid out alphabetically (Settings.dat 01 01), so their columns are known. A settings folder
+# of its own (XDG_CONFIG_HOME) keeps the player's real one out of it. Screenshots of a failing
+# run are kept in <build folder>/<shots folder name>/; MIRELO_KEEP_SHOTS=1 keeps every
+# screenshot of a run there, passing or not.
+set -euo pipefail
+
+build=$(cd "${1:?usage: $0 <build folder> <player> <shots folder name>}" && pwd)
+player=${2:?usage: $0 <build folder> <player> <shots folder name>}
+shots="$build/${3:?usage: $0 <build folder> <player> <shots folder name>}"
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+program="$build/mirelo"
+words_tool="$build/mirelo-words"
+
+for tool in Xvfb xdotool import python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+for built in "$program" "$words_tool"; do
+    [ -x "$built" ] || { echo "FAIL: $built has not been built"; exit 1; }
+done
+
+source "$here/xvfb.sh"
+work=$(mktemp -d)
+cleanup() {
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+rm -rf "$shots"
+
+# The program's folder: the executable, its song (so no error box greets us) and known data.
+app="$work/app"
+mkdir "$app"
+cp "$program" "$app/mirelo"
+cp "$source_dir/assets/music/Song1.mid" "$app/"
+# words.tsv: one word of each length 1 to 10, and last the word added in the settings
+# window. Umlauts and repeated letters test the tile order; every hint is short enough that
+# "Hinweis: " with it stays narrower than the wrong-word message.
+cp "$here/words.tsv" "$work/words.tsv"
+head -n 10 "$work/words.tsv" > "$work/game-words.tsv"
+"$words_tool" import "$work/game-words.tsv" "$app/WordData.dat"
+printf '\001\001' > "$app/Settings.dat"
+export XDG_CONFIG_HOME="$work/config"
+
+start_xvfb "$work" 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
+echo "Xvfb on display $DISPLAY"
+
+keep_all=()
+[ "${MIRELO_KEEP_SHOTS:-0}" = 1 ] && keep_all=(--keep-all)
+status=0
+PYTHONDONTWRITEBYTECODE=1 python3 "$here/$player" \
+    "$app" "$work/words.tsv" "$words_tool" "$work/shots" "${keep_all[@]}" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- program output ---"
+    cat "$app/mirelo.log" 2>/dev/null || true
+fi
+if [ -d "$work/shots" ]; then
+    mkdir -p "$shots"
+    cp "$work/shots"/*.png "$shots/" 2>/dev/null || true
+    cp "$app"/*.dat "$shots/" 2>/dev/null || true
+    echo "Screenshots and data files of the run: $shots"
+fi
+exit "$status"
