@@ -46,22 +46,15 @@ sanitizer_report() {
 # 100th are all alike to the reader); the hand-made full-size files below cover them.
 declare -A max_len=([fuzz_word_file]=4200 [fuzz_settings_file]=8 [fuzz_score_file]=600)
 
-# The three fuzzers run side by side, each for its own time.
-declare -A pid_of
 for target in "${targets[@]}"; do
+    binary="$fuzz_build/tests/fuzz/$target"
     corpus="$work/corpus/$target"
     mkdir -p "$corpus" "$findings/$target"
     cp "$source_dir/tests/fuzz/corpus/$target"/* "$corpus/"
-    "$fuzz_build/tests/fuzz/$target" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
-        -print_final_stats=1 -artifact_prefix="$findings/$target/" "$corpus" \
-        >"$findings/$target.log" 2>&1 &
-    pid_of[$target]=$!
-done
-for target in "${targets[@]}"; do
-    corpus="$work/corpus/$target"
     log="$findings/$target.log"
     status=0
-    wait "${pid_of[$target]}" || status=$?
+    "$binary" -max_total_time="$seconds" -max_len="${max_len[$target]}" -print_final_stats=1 \
+        -artifact_prefix="$findings/$target/" "$corpus" >"$log" 2>&1 || status=$?
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     echo "$target: ${runs:-?} executions in $seconds s, $(ls "$corpus" | wc -l) corpus inputs"
     if [ "$status" -ne 0 ] || sanitizer_report "$log" ||
