@@ -8,11 +8,11 @@
 #include <functional>
 
 #include "DataFolder.h"
+#include "DeferredSound.h"
 #include "MessageBoxes.h"
 #include "RandomSource.h"
 #include "ShortDate.h"
 #include "SoundMuting.h"
-#include "SoundOutput.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm3.h"
@@ -20,9 +20,10 @@
 
 namespace {
 
-// The sound starts once the main window has shown its first frame, so that opening the
-// audio device, decoding the cues and loading the instruments do not hold the window back;
-// should no frame come (a window started hidden), it starts after a while all the same.
+// The sound starts once the main window has shown its first frame, so that loading the
+// sound libraries, opening the audio device, decoding the cues and loading the instruments
+// do not hold the window back; should no frame come (a window started hidden), it starts
+// after a while all the same.
 constexpr int kSoundAtTheLatestMs = 2000;
 
 // Calls `then` once, as soon as the window's first frame has been painted.
@@ -53,14 +54,14 @@ class AfterFirstPaint : public QObject {
 // made when it first opens them: most runs never show some of them.
 struct Program::Parts : OtherWindows {
     Parts(const QString& exeDir, const QString& dataDir)
-        : muting(sound.soundSwitch(), preferencesFile()),
-          form1({sound.cues(), sound.music(), dialogs, random, exeDir, dataDir, this, {}}) {
+        : muting(sound, preferencesFile()),
+          form1({sound, sound, dialogs, random, exeDir, dataDir, this, {}}) {
         muting.setMainWindow(&form1);
     }
 
     TForm2* newRecordDialog() override {
         if (!form2) {
-            form2 = std::make_unique<TForm2>(form1.State(), sound.cues(), recordDialogs, &form1,
+            form2 = std::make_unique<TForm2>(form1.State(), sound, recordDialogs, &form1,
                                              todayAsShortDate);
             recordDialogs.setOwner(form2.get()); // its boxes stand over it
         }
@@ -68,18 +69,18 @@ struct Program::Parts : OtherWindows {
     }
     TForm3* highScoreWindow() override {
         if (!form3)
-            form3 = std::make_unique<TForm3>(form1.State(), sound.cues(), &form1);
+            form3 = std::make_unique<TForm3>(form1.State(), sound, &form1);
         return form3.get();
     }
     TForm4* settingsWindow() override {
         if (!form4) {
-            form4 = std::make_unique<TForm4>(form1.State(), sound.cues(), settingsDialogs, &form1);
+            form4 = std::make_unique<TForm4>(form1.State(), sound, settingsDialogs, &form1);
             settingsDialogs.setOwner(form4.get());
         }
         return form4.get();
     }
 
-    SoundOutput sound{SoundOutput::Start::Later};
+    DeferredSound sound;
     SoundMuting muting; // before the main window, whose start-up plays the music
     MessageBoxes dialogs;
     MessageBoxes recordDialogs;
@@ -99,7 +100,7 @@ struct Program::Parts : OtherWindows {
     }
 };
 
-Program::Program(const QString& exeDir) {
+Program::Program(const QString& exeDir, const QString& soundModule) {
     const DataFolder data =
         chooseDataFolder(exeDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // Beside the program, the main window takes the folder as it always has.
@@ -107,7 +108,7 @@ Program::Program(const QString& exeDir) {
     // Everything is made; connect what the parts need of each other, then start.
     Parts& p = *parts_;
     p.dialogs.setOwner(&p.form1);
-    const auto startSound = [&p] { p.sound.start(); };
+    const auto startSound = [&p, soundModule] { p.sound.load(soundModule); };
     new AfterFirstPaint(&p.form1, startSound);
     QTimer::singleShot(kSoundAtTheLatestMs, &p.form1, startSound);
     p.form1.FormCreate();

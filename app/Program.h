@@ -8,12 +8,13 @@ class TForm1;
 // The whole program as it starts: the sound, the message boxes, chance seeded from the
 // time of day and the main window are made, connected, and then started (the main window's
 // FormCreate); the other three windows, sharing its game state, are made when first opened.
-// The main window is not shown yet; the sound starts after its first frame. The data files
-// are beside the executable when its folder can be written, otherwise in the player's own
+// The main window is not shown yet; the sound module is loaded after its first frame. The data
+// files are beside the executable when its folder can be written, otherwise in the player's own
 // folder (see DataFolder.h).
 class Program {
   public:
-    explicit Program(const QString& exeDir);
+    // soundModule: the path of the sound module (SoundModule.h); the game is silent without it.
+    Program(const QString& exeDir, const QString& soundModule);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "Program.h"
+#include "SoundModule.h"
 #include "TForm1.h"
 
 int main(int argc, char* argv[]) {
@@ -10,7 +11,9 @@ int main(int argc, char* argv[]) {
     application.setDesktopFileName(QStringLiteral("io.github.mirelo.Mirelo"));
     application.setQuitOnLastWindowClosed(false); // the main window's close ends the program
 
-    Program program(QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/'));
+    const QString exeDir =
+        QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+    Program program(exeDir, exeDir + QLatin1String(kSoundModuleFile));
     program.mainWindow().show();
     return application.exec();
 }

@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+#include "SoundModule.h"
+
 extern char** environ;
 
 namespace bench {
@@ -96,10 +98,14 @@ class DataFolder {
     QString missing() const { return missing_.join(QStringLiteral(", ")); }
     // With the trailing separator, as the program's ExeDir has it.
     QString path() const { return dir_.path() + QLatin1Char('/'); }
-    // Copies the executable in and returns where it lies now; empty when it cannot.
+    // Copies the executable in, with the sound module beside it, and returns where it lies
+    // now; empty when it cannot.
     QString addProgram(const QString& executable) {
-        const QString target = path() + QFileInfo(executable).fileName();
-        if (!QFile::copy(executable, target))
+        const QFileInfo program(executable);
+        const QString module = QLatin1String(kSoundModuleFile);
+        const QString target = path() + program.fileName();
+        if (!QFile::copy(executable, target) ||
+            !QFile::copy(program.absolutePath() + QLatin1Char('/') + module, path() + module))
             return {};
         QFile::setPermissions(target, QFile::permissions(executable));
         return target;

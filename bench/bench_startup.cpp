@@ -16,6 +16,7 @@
 #include "BenchSupport.h"
 #include "FirstPaintReporter.h"
 #include "Program.h"
+#include "SoundModule.h"
 #include "TForm1.h"
 
 namespace {
@@ -29,7 +30,7 @@ int showMainWindow(int argc, char* argv[], const QString& exeDir) {
     application.setApplicationName(QStringLiteral("Mirelo"));
     application.setQuitOnLastWindowClosed(false);
 
-    Program program(exeDir);
+    Program program(exeDir, bench::buildDir() + QLatin1Char('/') + QLatin1String(kSoundModuleFile));
     FirstPaintReporter reporter(&program.mainWindow());
     program.mainWindow().show();
     return application.exec();

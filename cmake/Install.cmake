@@ -4,6 +4,7 @@
 #   <prefix>/lib/mirelo/WordData.dat     ships with and its music beside it
 #   <prefix>/lib/mirelo/Settings.dat
 #   <prefix>/lib/mirelo/Song1.mid
+#   <prefix>/lib/mirelo/libmirelo-sound.so  the sound, which the program loads once its window is up
 #   <prefix>/bin/mirelo                  the launcher that starts it
 #   <prefix>/share/applications/         the desktop entry
 #   <prefix>/share/icons/hicolor/        the icon, 32x32, 128x128, 256x256 and scalable
@@ -24,6 +25,7 @@ set(mirelo_app_id io.github.mirelo.Mirelo)
 set(mirelo_install_dir lib/mirelo)
 
 install(TARGETS mirelo RUNTIME DESTINATION ${mirelo_install_dir})
+install(TARGETS mirelo_sound_module LIBRARY DESTINATION ${mirelo_install_dir})
 install(FILES ${CMAKE_SOURCE_DIR}/assets/music/Song1.mid DESTINATION ${mirelo_install_dir})
 
 install(CODE "

@@ -1,16 +1,23 @@
 #include "GameFixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWindow>
 
 #include "BoardGeometry.h"
 #include "Controls.h"
 #include "LetterIndex.h"
+#include "SoundModule.h"
 #include "TForm2.h"
 #include "TForm3.h"
 #include "TForm4.h"
 #include "VclTimer.h"
 #include "WordListView.h"
+
+QString soundModule() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../") +
+           QLatin1String(kSoundModuleFile);
+}
 
 QStringList listedWords(const TForm4& settings) {
     QStringList words;

@@ -16,6 +16,9 @@ class TForm4;
 // The words the settings window's list shows, top to bottom.
 QStringList listedWords(const TForm4& settings);
 
+// The sound module the build made beside the program (the suites run in its tests/ folder).
+QString soundModule();
+
 // A main window as the program starts it, in a fresh data folder with a given word list,
 // with recording sound, scripted message boxes and a fixed random seed.
 struct GameFixture : OtherWindows {

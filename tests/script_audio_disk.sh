@@ -45,6 +45,7 @@ start_xvfb "$work" 1280x1024x24 || fail "Xvfb did not start"
 # folder's files alone.
 mkdir "$work/app"
 cp "$program" "$work/app/mirelo"
+cp "$build/libmirelo-sound.so" "$work/app/" # the sound, loaded after the first frame
 cp "$source_dir/assets/music/Song1.mid" "$work/app/"
 for data in WordData.dat Settings.dat; do
     if [ -f "$build/$data" ]; then cp "$build/$data" "$work/app/"; fi

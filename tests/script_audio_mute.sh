@@ -31,6 +31,7 @@ trap 'rm -rf "$work"' EXIT
 
 mkdir "$work/app"
 cp "$program" "$work/app/mirelo"
+cp "$build/libmirelo-sound.so" "$work/app/" # the sound, loaded after the first frame
 cp "$source_dir/assets/music/Song1.mid" "$work/app/"
 cp "$source_dir/assets/data/Settings.dat" "$work/app/"
 # The sound switch is remembered here, never in the player's own settings.

@@ -74,7 +74,7 @@ dpkg-deb -c "$deb" >"$work/contents"
 awk '{ print $2 }' "$work/contents" | grep -qv '^root/root$' && fail "files not owned by root/root"
 awk '{ print $6 }' "$work/contents" >"$work/paths"
 for path in ./usr/bin/mirelo ./usr/lib/mirelo/mirelo ./usr/lib/mirelo/WordData.dat \
-    ./usr/lib/mirelo/Settings.dat ./usr/lib/mirelo/Song1.mid \
+    ./usr/lib/mirelo/Settings.dat ./usr/lib/mirelo/Song1.mid ./usr/lib/mirelo/libmirelo-sound.so \
     "./usr/share/applications/$id.desktop" "./usr/share/icons/hicolor/32x32/apps/$id.png" \
     "./usr/share/icons/hicolor/128x128/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml" \

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "Controls.h"
+#include "GameFixture.h"
 #include "Program.h"
 #include "TForm1.h"
 
@@ -45,7 +46,7 @@ class ProgramTest : public QObject {
             box->buttons().first()->click();
         });
         answer.start();
-        Program program(dir.path() + QLatin1Char('/'));
+        Program program(dir.path() + QLatin1Char('/'), soundModule());
         answer.stop();
 
         QWidget* mainWindow = &program.mainWindow();

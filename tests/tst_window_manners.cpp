@@ -177,7 +177,7 @@ class WindowMannersTest : public QObject {
             if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 shown->buttons().first()->click();
         });
-        Program program(folder.path() + QLatin1Char('/'));
+        Program program(folder.path() + QLatin1Char('/'), soundModule());
         TForm1& form1 = program.mainWindow();
         TForm4* form4 = nullptr; // made when the settings window first opens
         form1.show();

@@ -39,6 +39,7 @@ rm -rf "$shots"
 app="$work/app"
 mkdir "$app"
 cp "$program" "$app/mirelo"
+cp "$build/libmirelo-sound.so" "$app/" # the sound, loaded after the first frame
 cp "$source_dir/assets/music/Song1.mid" "$app/"
 # words.tsv: one word of each length 1 to 10, and last the word added in the settings
 # window. Umlauts and repeated letters test the tile order; every hint is short enough that

@@ -1,0 +1,68 @@
+#include "DeferredSound.h"
+
+#include <QFile>
+#include <QLibrary>
+#include <QLoggingCategory>
+
+#include "MidiFile.h"
+
+namespace {
+Q_LOGGING_CATEGORY(lcSoundModule, "mirelo.sound")
+}
+
+DeferredSound::DeferredSound() = default;
+
+// The sound ends before the library it came from goes; the module itself stays loaded to
+// the program's end (QLibrary unloads only when asked to).
+DeferredSound::~DeferredSound() {
+    sound_.reset();
+}
+
+void DeferredSound::load(const QString& modulePath) {
+    if (loadTried_)
+        return;
+    loadTried_ = true;
+    library_ = std::make_unique<QLibrary>(modulePath);
+    const auto make = reinterpret_cast<MakeSoundSystem>(library_->resolve(kSoundModuleEntry));
+    if (!make) {
+        qCWarning(lcSoundModule) << "no sound:" << library_->errorString();
+        requests_.clear();
+        return;
+    }
+    sound_.reset(make());
+    for (const auto& what : requests_)
+        what(*sound_);
+    requests_.clear();
+}
+
+void DeferredSound::request(std::function<void(SoundSystem&)> what) {
+    if (sound_)
+        what(*sound_);
+    else if (!loadTried_)
+        requests_.push_back(std::move(what));
+}
+
+void DeferredSound::PlayCue(Cue cue) {
+    if (sound_)
+        sound_->cues().PlayCue(cue);
+}
+
+bool DeferredSound::Open(const QString& path) {
+    if (sound_)
+        return sound_->music().Open(path);
+    request([path](SoundSystem& sound) { sound.music().Open(path); });
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && ScanMidiFile(file.readAll()).has_value();
+}
+
+void DeferredSound::Play() {
+    request([](SoundSystem& sound) { sound.music().Play(); });
+}
+
+void DeferredSound::Pause() {
+    request([](SoundSystem& sound) { sound.music().Pause(); });
+}
+
+void DeferredSound::setMuted(bool muted) {
+    request([muted](SoundSystem& sound) { sound.soundSwitch().setMuted(muted); });
+}
