@@ -12,11 +12,7 @@ Q_LOGGING_CATEGORY(lcSoundModule, "mirelo.sound")
 
 DeferredSound::DeferredSound() = default;
 
-// The sound ends before the library it came from goes; the module itself stays loaded to
-// the program's end (QLibrary unloads only when asked to).
-DeferredSound::~DeferredSound() {
-    sound_.reset();
-}
+DeferredSound::~DeferredSound() = default;
 
 void DeferredSound::load(const QString& modulePath) {
     if (loadTried_)

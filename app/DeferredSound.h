@@ -34,6 +34,8 @@ class DeferredSound : public CuePlayer, public MusicPlayer, public SoundSwitch {
     void request(std::function<void(SoundSystem&)> what);
 
     bool loadTried_ = false;
+    // The sound, made by the library, ends before the library object goes; the module itself
+    // stays loaded to the program's end (QLibrary unloads only when asked to).
     std::unique_ptr<QLibrary> library_;
     std::unique_ptr<SoundSystem> sound_;
     std::vector<std::function<void(SoundSystem&)>> requests_;

@@ -11,7 +11,7 @@ class StartedSound : public SoundSystem {
     SoundSwitch& soundSwitch() override { return output_.soundSwitch(); }
 
   private:
-    SoundOutput output_{SoundOutput::Start::Now};
+    SoundOutput output_;
 };
 
 } // namespace

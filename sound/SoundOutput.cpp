@@ -111,7 +111,6 @@ struct SoundOutput::Impl {
     MixSwitch mixSwitch;
     std::unique_ptr<MidiFeed> feed; // renders the music outside the mixer's lock
     std::thread starter;
-    bool begun = false;
 
     Impl() {
         // SDL's audio brings up its event queue, which by default turns SIGINT and SIGTERM
@@ -120,9 +119,6 @@ struct SoundOutput::Impl {
     }
 
     void begin() {
-        if (begun)
-            return;
-        begun = true;
         starter = std::thread([this] {
             startUp();
             SDL_TLSCleanup(); // SDL keeps per-thread data that only its own threads free
@@ -130,7 +126,6 @@ struct SoundOutput::Impl {
     }
 
     void waitForStartUp() {
-        begin();
         if (starter.joinable())
             starter.join();
     }
@@ -180,14 +175,10 @@ struct SoundOutput::Impl {
     }
 };
 
-SoundOutput::SoundOutput(Start when) : impl_(std::make_unique<Impl>()) {
-    if (when == Start::Now)
-        impl_->begin();
-}
-SoundOutput::~SoundOutput() = default;
-void SoundOutput::start() {
+SoundOutput::SoundOutput() : impl_(std::make_unique<Impl>()) {
     impl_->begin();
 }
+SoundOutput::~SoundOutput() = default;
 CuePlayer& SoundOutput::cues() {
     return impl_->cues;
 }

@@ -10,25 +10,19 @@
 // returns at once.
 //
 // Opening the device, decoding the cues and starting the synthesizer take a while, so they
-// run on a thread of their own, begun by the constructor or, with Start::Later, by start().
-// Until then the music takes its requests (it starts where they leave it) and a cue asked
-// for is skipped, never waited for.
+// run on a thread of their own, begun by the constructor. Until then the music takes its requests
+// (it starts where they leave it) and a cue asked for is skipped, never waited for.
 class SoundOutput {
   public:
-    enum class Start { Now, Later };
-
-    explicit SoundOutput(Start when = Start::Now);
+    SoundOutput();
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    // Begins the start-up, once; returns at once.
-    void start();
-
     CuePlayer& cues();
     MusicPlayer& music();
     SoundSwitch& soundSwitch();
-    // Whether the audio device opened; waits for the start-up to end (beginning it if need be).
+    // Whether the audio device opened; waits for the start-up to end.
     bool hasDevice();
 
   private:

@@ -12,7 +12,7 @@ build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 sanitize_build="$build/sanitize"
 
-for tool in clang clang++ cmake flock; do
+for tool in clang++ cmake flock; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 
