@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <cstddef>
 
 #include "LetterIndex.h"
 
@@ -140,7 +141,7 @@ class Board {
     QPoint homeOf(int column) const; // a tile's place at home
 
   private:
-    static int index(int column) { return column - 1; }
+    static std::size_t index(int column) { return static_cast<std::size_t>(column - 1); }
     Tile& tileAt(int column) { return tiles_[index(column)]; }
     Slot& slotAt(int column) { return slots_[index(column)]; }
     void clearColumns(int shift);
