@@ -25,7 +25,8 @@ QString cannotUse(const QString& dir) {
 // Copies a shipped file into the player's folder unless the player has one already. The
 // copy is the player's to change, whatever the permissions of the shipped file.
 bool provide(const QString& from, const QString& to) {
-    if (QFileInfo::exists(to) || !QFileInfo::exists(from))
+    // A FIFO in the shipped file's place would hold the copy forever.
+    if (QFileInfo::exists(to) || !QFileInfo(from).isFile())
         return true;
     if (!QFile::copy(from, to))
         return false;

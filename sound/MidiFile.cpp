@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+
+#include "RegularFile.h"
 
 namespace {
 
@@ -127,4 +130,8 @@ std::optional<MidiSummary> ScanMidiFile(const QByteArray& file) {
     if (summary.tracks == 0)
         return std::nullopt;
     return summary;
+}
+
+std::optional<QByteArray> ReadSongFile(const QString& path) {
+    return readRegularFile(path, std::numeric_limits<qint64>::max());
 }

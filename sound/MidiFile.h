@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
 // What a Standard MIDI File holds, as far as the music player needs to know.
@@ -15,3 +16,7 @@ struct MidiSummary {
 // (wrong header, a track running past the end of the file, a broken event) gives nothing:
 // the player would otherwise open a file that it cannot play.
 std::optional<MidiSummary> ScanMidiFile(const QByteArray& file);
+
+// The bytes of the song file at path; nothing when it is missing, no regular file, or
+// cannot be read.
+std::optional<QByteArray> ReadSongFile(const QString& path);
