@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 #include <functional>
@@ -101,8 +100,7 @@ struct Program::Parts : OtherWindows {
 };
 
 Program::Program(const QString& exeDir, const QString& soundModule) {
-    const DataFolder data =
-        chooseDataFolder(exeDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const DataFolder data = chooseDataFolder(exeDir, playerDataFolder());
     // Beside the program, the main window takes the folder as it always has.
     parts_ = std::make_unique<Parts>(exeDir, data.besideProgram ? QString() : data.dir);
     // Everything is made; connect what the parts need of each other, then start.

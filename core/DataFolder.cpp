@@ -1,8 +1,10 @@
 #include "DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include "GameSettings.h"
@@ -34,6 +36,14 @@ bool provide(const QString& from, const QString& to) {
 }
 
 } // namespace
+
+QString playerDataFolder() {
+    const QString xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdgDataHome.isEmpty() && QDir::isRelativePath(xdgDataHome))
+        return QDir::homePath() + QStringLiteral("/.local/share/") +
+               QCoreApplication::applicationName();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
 
 bool canWriteFolder(const QString& dir) {
     if (!QFileInfo(dir).isDir())
