@@ -1,7 +1,7 @@
 #include <QApplication>
-#include <QDir>
 
 #include "Program.h"
+#include "ProgramFolder.h"
 #include "SoundModule.h"
 #include "TForm1.h"
 
@@ -11,8 +11,8 @@ int main(int argc, char* argv[]) {
     application.setDesktopFileName(QStringLiteral("io.github.mirelo.Mirelo"));
     application.setQuitOnLastWindowClosed(false); // the main window's close ends the program
 
-    const QString exeDir =
-        QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+    const ProgramFolder programFolder(ProgramFolder::runningExecutable());
+    const QString exeDir = programFolder.path();
     Program program(exeDir, exeDir + QLatin1String(kSoundModuleFile));
     program.mainWindow().show();
     return application.exec();

@@ -53,8 +53,10 @@ bool canWriteFolder(const QString& dir) {
 }
 
 DataFolder chooseDataFolder(const QString& exeDir, const QString& playerDir) {
+    // A program folder that is not known for sure is never written: the current folder
+    // would stand in for it.
     const QString shipped = withSeparator(exeDir);
-    if (canWriteFolder(shipped))
+    if (QDir::isAbsolutePath(exeDir) && canWriteFolder(shipped))
         return {shipped, true, {}};
     if (playerDir.isEmpty())
         return {shipped, true, cannotUse(QStringLiteral("~/.local/share/Mirelo"))};
