@@ -28,6 +28,16 @@ QList<QByteArray> namesIn(const QByteArray& folder) {
     return names;
 }
 
+// Removes a folder of files by its raw name, which QDir cannot reach when it is not UTF-8.
+struct RawFolderRemover {
+    QByteArray folder;
+    ~RawFolderRemover() {
+        for (const QByteArray& name : namesIn(folder))
+            ::unlink((folder + '/' + name).constData());
+        ::rmdir(folder.constData());
+    }
+};
+
 bool writeRaw(const QByteArray& path, const QByteArray& bytes) {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
@@ -62,6 +72,7 @@ class ProgramFolderTest : public QObject {
         QFETCH(QByteArray, folderName);
         const QByteArray folder = QFile::encodeName(root_.path()) + '/' + folderName;
         QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        const RawFolderRemover removeAfterwards{folder};
         QVERIFY(writeRaw(folder + "/WordData.dat", "shipped words"));
 
         const ProgramFolder own(folder + "/mirelo");
