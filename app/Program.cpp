@@ -53,7 +53,7 @@ class AfterFirstPaint : public QObject {
 // made when it first opens them: most runs never show some of them.
 struct Program::Parts : OtherWindows {
     Parts(const QString& exeDir, const QString& dataDir)
-        : muting(sound, preferencesFile()),
+        : muting(sound, Program::preferencesFile()),
           form1({sound, sound, dialogs, random, exeDir, dataDir, this, {}}) {
         muting.setMainWindow(&form1);
     }
@@ -89,18 +89,12 @@ struct Program::Parts : OtherWindows {
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm3> form3;
     std::unique_ptr<TForm4> form4;
-
-    // The player's own choices beyond the game's options (the sound switch), kept apart
-    // from the game's files.
-    static QString preferencesFile() {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Mirelo"),
-                         QStringLiteral("Mirelo"))
-            .fileName();
-    }
 };
 
-Program::Program(const QString& exeDir, const QString& soundModule) {
-    const DataFolder data = chooseDataFolder(exeDir, playerDataFolder());
+Program::Program(const QString& exeDir, const QString& soundModule)
+    : Program(exeDir, chooseDataFolder(exeDir, playerDataFolder()), soundModule) {}
+
+Program::Program(const QString& exeDir, const DataFolder& data, const QString& soundModule) {
     // Beside the program, the main window takes the folder as it always has.
     parts_ = std::make_unique<Parts>(exeDir, data.besideProgram ? QString() : data.dir);
     // Everything is made; connect what the parts need of each other, then start.
@@ -118,4 +112,10 @@ Program::~Program() = default;
 
 TForm1& Program::mainWindow() {
     return parts_->form1;
+}
+
+QString Program::preferencesFile() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Mirelo"),
+                     QStringLiteral("Mirelo"))
+        .fileName();
 }
