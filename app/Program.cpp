@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QSettings>
 #include <QTime>
@@ -112,6 +113,25 @@ Program::~Program() = default;
 
 TForm1& Program::mainWindow() {
     return parts_->form1;
+}
+
+void Program::bringToFront() {
+    TForm1& main = parts_->form1;
+    main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
+    main.show();
+    main.raise();
+    QWidget* front = &main;
+    for (QWidget* other : std::initializer_list<QWidget*>{parts_->form2.get(), parts_->form3.get(),
+                                                          parts_->form4.get()})
+        if (other && other->isVisible()) {
+            other->raise();
+            front = other;
+        }
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        front = box;
+    }
+    front->activateWindow();
 }
 
 QString Program::preferencesFile() {

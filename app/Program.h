@@ -25,6 +25,10 @@ class Program {
 
     TForm1& mainWindow();
 
+    // Brings the main window to the front, restored if it was minimized, with the game's other
+    // open windows and any message box still above it.
+    void bringToFront();
+
     // The player's own choices beyond the game's options (the sound switch), kept apart from
     // the game's files.
     static QString preferencesFile();
