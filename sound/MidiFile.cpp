@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "RegularFile.h"
 
@@ -133,5 +132,8 @@ std::optional<MidiSummary> ScanMidiFile(const QByteArray& file) {
 }
 
 std::optional<QByteArray> ReadSongFile(const QString& path) {
-    return readRegularFile(path, std::numeric_limits<qint64>::max());
+    std::optional<QByteArray> song = readRegularFile(path, kMaxSongBytes + 1);
+    if (song && song->size() > kMaxSongBytes)
+        return std::nullopt;
+    return song;
 }

@@ -15,6 +15,7 @@
 
 #include "DeferredSound.h"
 #include "GameSettings.h"
+#include "MidiFile.h"
 #include "MidiMusic.h"
 #include "ScoreTable.h"
 #include "WordTable.h"
@@ -65,7 +66,8 @@ class SpecialFilesTest : public QObject {
         for (const char* file : {"Settings.dat", "WordData.dat", "Rekorde.dat", "Song1.mid",
                                  "sound module", "soundfont"})
             for (const char* kind : {"fifo", "folder", "device"})
-                // /dev/zero as the song is the song size limit's case (read endlessly before).
+                // Left out: /dev/zero as the song, which, were it not refused as a device, would be
+                // read until memory runs out; its size limit has a test of its own.
                 if (!(QByteArray(file) == "Song1.mid" && QByteArray(kind) == "device"))
                     QTest::addRow("%s as %s", file, kind) << file << kind;
     }
@@ -116,6 +118,34 @@ class SpecialFilesTest : public QObject {
         QVERIFY2(endsInTime([&] { result = readsAsUnreadable(); }, path),
                  "the read blocked in opening the file");
         QVERIFY(result);
+    }
+
+    // A song is refused when it is larger than any real song needs, before it is held whole.
+    void aSongTooLargeCannotBeOpened_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the song as it is") << qint64(0) << true;
+        QTest::newRow("at the limit") << kMaxSongBytes << true;
+        QTest::newRow("one byte more") << kMaxSongBytes + 1 << false;
+        QTest::newRow("64 MiB") << (qint64(64) << 20) << false;
+    }
+    void aSongTooLargeCannotBeOpened() {
+        QFETCH(qint64, size);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Song1.mid"));
+        QVERIFY(QFile::copy(song, path));
+        // The real song with zeros behind it, which a MIDI reader passes over.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (size > 0)
+            QVERIFY(file.resize(size));
+        file.close();
+
+        DeferredSound early;
+        MidiMusic music(44100, QString());
+        QCOMPARE(early.Open(path), opens);
+        QCOMPARE(music.Open(path), opens);
     }
 
     // The same readers still read the real thing, also through a link.
