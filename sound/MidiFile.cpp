@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "DataLog.h"
 #include "RegularFile.h"
 
 namespace {
@@ -133,7 +134,10 @@ std::optional<MidiSummary> ScanMidiFile(const QByteArray& file) {
 
 std::optional<QByteArray> ReadSongFile(const QString& path) {
     std::optional<QByteArray> song = readRegularFile(path, kMaxSongBytes + 1);
-    if (song && song->size() > kMaxSongBytes)
+    if (song && song->size() > kMaxSongBytes) {
+        qCWarning(lcData).noquote() << "cannot read" << path << "- a song larger than"
+                                    << kMaxSongBytes << "bytes is refused";
         return std::nullopt;
+    }
     return song;
 }

@@ -148,6 +148,69 @@ class SpecialFilesTest : public QObject {
         QCOMPARE(music.Open(path), opens);
     }
 
+    // The game goes on as with a missing file, but says why on standard error. A missing
+    // file is not worth a word: there are no records until the first is made.
+    void anUnreadableFileSaysWhy_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why"); // empty: nothing is logged
+        QTest::newRow("folder") << "folder"
+                                << "it is a folder";
+        QTest::newRow("fifo") << "fifo"
+                              << "it is a FIFO";
+        QTest::newRow("device") << "device"
+                                << "it is a device";
+        QTest::newRow("no permission") << "no permission"
+                                       << "Permission denied";
+        QTest::newRow("under a file") << "under a file"
+                                      << "Not a directory";
+        QTest::newRow("missing") << "missing"
+                                 << "";
+    }
+    void anUnreadableFileSaysWhy() {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        QString path = folder + QStringLiteral("WordData.dat");
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == QLatin1String("no permission")) {
+            if (::geteuid() == 0)
+                QSKIP("root reads every file");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setPermissions({}));
+        } else if (kind == QLatin1String("under a file")) {
+            QFile file(folder + QStringLiteral("data"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            path = folder + QStringLiteral("data/WordData.dat");
+        }
+
+        if (why.isEmpty())
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        else
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^cannot read %1 - %2")
+                                                        .arg(QRegularExpression::escape(path),
+                                                             QRegularExpression::escape(why))));
+        auto table = std::make_unique<WordTable>();
+        ReadWordFile(*table, QFileInfo(path).path() + QLatin1Char('/'));
+    }
+
+    void aSongTooLargeSaysWhy() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("Song1.mid")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kMaxSongBytes + 1));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Song1.mid - a song larger than")));
+        QVERIFY(!ReadSongFile(file.fileName()));
+    }
+
     // The same readers still read the real thing, also through a link.
     void regularFilesAndLinksAreRead() {
         QTemporaryDir dir;
