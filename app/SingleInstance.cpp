@@ -13,6 +13,7 @@
 namespace {
 
 constexpr char kBringToFront[] = "front\n";
+constexpr int kAnswerMs = 1000; // for a game that listens, to take the message
 
 // The socket's name: the data folder's real path as raw bytes (a link or a name that is not
 // valid UTF-8 names the same folder as its target), in the player's runtime folder, which only
@@ -42,11 +43,26 @@ SingleInstance::SingleInstance(const QString& dataDir, int answerWaitMs)
     // when its game is gone.
     lock_.setStaleLockTime(0);
     const QString name = socketName(dataDir);
-    if (lock_.tryLock(0)) {
-        listen(name);
-        outcome_ = Outcome::First;
-    } else if (lock_.error() == QLockFile::LockFailedError) {
-        outcome_ = tellRunningGame(name, answerWaitMs) ? Outcome::HandedOver : Outcome::Unreachable;
+    // The running game may still be starting (not listening yet) or ending (the lock about to
+    // be given up): try both again until the wait is over.
+    const QDeadlineTimer deadline(answerWaitMs);
+    for (;;) {
+        if (lock_.tryLock(0)) {
+            listen(name);
+            outcome_ = Outcome::First;
+            return;
+        }
+        if (lock_.error() != QLockFile::LockFailedError)
+            return; // Unguarded
+        if (tellRunningGame(name)) {
+            outcome_ = Outcome::HandedOver;
+            return;
+        }
+        if (deadline.hasExpired()) {
+            outcome_ = Outcome::Unreachable;
+            return;
+        }
+        QThread::msleep(50);
     }
 }
 
@@ -80,19 +96,19 @@ bool SingleInstance::listen(const QString& name) {
     return true;
 }
 
-bool SingleInstance::tellRunningGame(const QString& name, int waitMs) {
-    const QDeadlineTimer deadline(waitMs);
+bool SingleInstance::tellRunningGame(const QString& name) {
     QLocalSocket socket;
-    for (;;) {
-        socket.connectToServer(name);
-        if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime()))))
-            break;
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50); // the running game is still starting
-    }
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(kAnswerMs))
+        return false;
     socket.write(kBringToFront);
-    const bool told = socket.waitForBytesWritten(int(qMax<qint64>(0, deadline.remainingTime())));
+    const bool told = socket.waitForBytesWritten(kAnswerMs);
     socket.disconnectFromServer();
     return told;
+}
+
+void SingleInstance::release() {
+    server_.reset();
+    if (outcome_ == Outcome::First)
+        lock_.unlock();
 }

@@ -25,7 +25,7 @@ class SingleInstance {
     };
 
     // dataDir with its trailing separator. A later start waits up to answerWaitMs for the
-    // running game to listen, which it begins to do right after taking the lock.
+    // running game to listen (it begins right after taking the lock) or to end.
     explicit SingleInstance(const QString& dataDir, int answerWaitMs = 5000);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
@@ -36,12 +36,16 @@ class SingleInstance {
     // Called, in the first game, each time a later start asks it to come to the front.
     void onStartedAgain(std::function<void()> bringToFront);
 
+    // Gives the folder up as the game ends (it saves nothing at its end), so that a start
+    // in the meantime becomes the next game instead of handing over to one that is going.
+    void release();
+
     // The file name of the lock in a data folder.
     static constexpr char kLockFileName[] = ".mirelo.lock";
 
   private:
     bool listen(const QString& name);
-    static bool tellRunningGame(const QString& name, int waitMs);
+    static bool tellRunningGame(const QString& name);
 
     QLockFile lock_;
     std::unique_ptr<QLocalServer> server_;

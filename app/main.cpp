@@ -60,6 +60,8 @@ int main(int argc, char* argv[]) {
 
     Program program(exeDir, data, exeDir + QLatin1String(kSoundModuleFile));
     instance.onStartedAgain([&program] { program.bringToFront(); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit,
+                     [&instance] { instance.release(); });
     program.mainWindow().show();
     return application.exec();
 }

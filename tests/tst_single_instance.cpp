@@ -106,6 +106,30 @@ class SingleInstanceTest : public QObject {
         QTRY_VERIFY(broughtToFront);
     }
 
+    void aGameThatEndsGivesTheFolderUp() {
+        QTemporaryDir dir;
+        SingleInstance first(folderOf(dir));
+        first.release();
+        QCOMPARE(SingleInstance(folderOf(dir)).outcome(), Outcome::First);
+    }
+
+    // A start while the running game ends waits for it, and is the next game.
+    void aStartWhileTheGameEndsIsTheNextGame() {
+        QTemporaryDir dir;
+        const pid_t ending = inChildProcess(
+            [&] {
+                static QLockFile lock(dir.filePath(QLatin1String(SingleInstance::kLockFileName)));
+                lock.tryLock(0);
+                QThread::msleep(300);
+                lock.unlock();
+            },
+            false);
+        QTRY_VERIFY(QFileInfo::exists(dir.filePath(QLatin1String(SingleInstance::kLockFileName))));
+        const SingleInstance next(folderOf(dir));
+        QVERIFY(endedByKill(ending));
+        QCOMPARE(next.outcome(), Outcome::First);
+    }
+
     // Held by a game that cannot be reached (another player's on a shared folder): the
     // later start does not run a second game on the files.
     void aGameThatDoesNotAnswerStillHoldsTheFolder() {
