@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "DataFolder.h"
 #include "DeferredSound.h"
 #include "GameSettings.h"
 #include "MidiFile.h"
@@ -209,6 +210,32 @@ class SpecialFilesTest : public QObject {
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("Song1.mid - a song larger than")));
         QVERIFY(!ReadSongFile(file.fileName()));
+    }
+
+    // An installed game's first start copies the shipped word list and options into the
+    // player's folder; a FIFO in a shipped file's place is passed over like a missing file.
+    void aShippedFifoIsNotCopied() {
+        QTemporaryDir dir;
+        const QString exe = dir.filePath(QStringLiteral("exe/"));
+        const QString player = dir.filePath(QStringLiteral("player/"));
+        QVERIFY(QDir().mkdir(exe));
+        const QByteArray fifo = QFile::encodeName(exe + QStringLiteral("WordData.dat"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        QCOMPARE(::chmod(fifo.constData(), 0666), 0); // so that the test can let a blocked copy go
+        // Nothing in the program's folder can be written, by an ordinary player (nobody, when
+        // the test runs as root, for whom permissions do not hold).
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(exe).constData(), 0555) == 0);
+        const bool root = ::geteuid() == 0;
+        QVERIFY(!root || ::seteuid(65534) == 0);
+        DataFolder chosen;
+        const bool ended = endsInTime([&] { chosen = chooseDataFolder(exe, player); },
+                                      exe + QStringLiteral("WordData.dat"));
+        QVERIFY(!root || ::seteuid(0) == 0);
+        QVERIFY2(ended, "the copy blocked in opening the FIFO");
+        QCOMPARE(chosen.dir, player);
+        QVERIFY(!QFileInfo::exists(player + QStringLiteral("WordData.dat")));
+        QVERIFY(::chmod(QFile::encodeName(exe).constData(), 0755) == 0); // to be removed
     }
 
     // The same readers still read the real thing, also through a link.
