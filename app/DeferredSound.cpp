@@ -1,6 +1,6 @@
 #include "DeferredSound.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
 
@@ -18,6 +18,12 @@ void DeferredSound::load(const QString& modulePath) {
     if (loadTried_)
         return;
     loadTried_ = true;
+    // The loader would wait forever on a FIFO in the module's place.
+    if (const QFileInfo module(modulePath); module.exists() && !module.isFile()) {
+        qCWarning(lcSoundModule) << "no sound:" << modulePath << "is no regular file";
+        requests_.clear();
+        return;
+    }
     library_ = std::make_unique<QLibrary>(modulePath);
     const auto make = reinterpret_cast<MakeSoundSystem>(library_->resolve(kSoundModuleEntry));
     if (!make) {
@@ -47,8 +53,8 @@ bool DeferredSound::Open(const QString& path) {
     if (sound_)
         return sound_->music().Open(path);
     request([path](SoundSystem& sound) { sound.music().Open(path); });
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && ScanMidiFile(file.readAll()).has_value();
+    const std::optional<QByteArray> song = ReadSongFile(path);
+    return song && ScanMidiFile(*song).has_value();
 }
 
 void DeferredSound::Play() {

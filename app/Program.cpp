@@ -1,8 +1,8 @@
 #include "Program.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 #include <functional>
@@ -54,7 +54,7 @@ class AfterFirstPaint : public QObject {
 // made when it first opens them: most runs never show some of them.
 struct Program::Parts : OtherWindows {
     Parts(const QString& exeDir, const QString& dataDir)
-        : muting(sound, preferencesFile()),
+        : muting(sound, Program::preferencesFile()),
           form1({sound, sound, dialogs, random, exeDir, dataDir, this, {}}) {
         muting.setMainWindow(&form1);
     }
@@ -90,19 +90,12 @@ struct Program::Parts : OtherWindows {
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm3> form3;
     std::unique_ptr<TForm4> form4;
-
-    // The player's own choices beyond the game's options (the sound switch), kept apart
-    // from the game's files.
-    static QString preferencesFile() {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Mirelo"),
-                         QStringLiteral("Mirelo"))
-            .fileName();
-    }
 };
 
-Program::Program(const QString& exeDir, const QString& soundModule) {
-    const DataFolder data =
-        chooseDataFolder(exeDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+Program::Program(const QString& exeDir, const QString& soundModule)
+    : Program(exeDir, chooseDataFolder(exeDir, playerDataFolder()), soundModule) {}
+
+Program::Program(const QString& exeDir, const DataFolder& data, const QString& soundModule) {
     // Beside the program, the main window takes the folder as it always has.
     parts_ = std::make_unique<Parts>(exeDir, data.besideProgram ? QString() : data.dir);
     // Everything is made; connect what the parts need of each other, then start.
@@ -120,4 +113,29 @@ Program::~Program() = default;
 
 TForm1& Program::mainWindow() {
     return parts_->form1;
+}
+
+void Program::bringToFront() {
+    TForm1& main = parts_->form1;
+    main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
+    main.show();
+    main.raise();
+    QWidget* front = &main;
+    for (QWidget* other : std::initializer_list<QWidget*>{parts_->form2.get(), parts_->form3.get(),
+                                                          parts_->form4.get()})
+        if (other && other->isVisible()) {
+            other->raise();
+            front = other;
+        }
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        front = box;
+    }
+    front->activateWindow();
+}
+
+QString Program::preferencesFile() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Mirelo"),
+                     QStringLiteral("Mirelo"))
+        .fileName();
 }

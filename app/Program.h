@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "DataFolder.h"
+
 class TForm1;
 
 // The whole program as it starts: the sound, the message boxes, chance seeded from the
@@ -15,11 +17,21 @@ class Program {
   public:
     // soundModule: the path of the sound module (SoundModule.h); the game is silent without it.
     Program(const QString& exeDir, const QString& soundModule);
+    // With the data folder chosen already (chooseDataFolder).
+    Program(const QString& exeDir, const DataFolder& data, const QString& soundModule);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     TForm1& mainWindow();
+
+    // Brings the main window to the front, restored if it was minimized, with the game's other
+    // open windows and any message box still above it.
+    void bringToFront();
+
+    // The player's own choices beyond the game's options (the sound switch), kept apart from
+    // the game's files.
+    static QString preferencesFile();
 
   private:
     struct Parts;

@@ -1,16 +1,16 @@
 #include "DataFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <cstring>
 
+#include "RegularFile.h"
+
 qint64 readFileImage(const QString& path, void* target, std::size_t size) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> data = readRegularFile(path, static_cast<qint64>(size));
+    if (!data)
         return 0;
-    const QByteArray data = file.read(static_cast<qint64>(size));
-    std::memcpy(target, data.constData(), static_cast<size_t>(data.size()));
-    return data.size();
+    std::memcpy(target, data->constData(), static_cast<size_t>(data->size()));
+    return data->size();
 }
 
 bool writeFileImage(const QString& path, const void* source, std::size_t size) {

@@ -6,8 +6,8 @@
 // Whole-image file access for the fixed-size data files.
 
 // Reads up to size bytes of the file into target, from its first byte. A missing or
-// unreadable file changes nothing; a short file replaces only the start. Returns the
-// number of bytes read.
+// unreadable file, or one that is no regular file, changes nothing; a short file replaces only the
+// start. Returns the number of bytes read.
 qint64 readFileImage(const QString& path, void* target, std::size_t size);
 
 // Replaces the file with the size bytes at source. The new content goes to a temporary

@@ -1,8 +1,10 @@
 #include "DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include "GameSettings.h"
@@ -25,7 +27,8 @@ QString cannotUse(const QString& dir) {
 // Copies a shipped file into the player's folder unless the player has one already. The
 // copy is the player's to change, whatever the permissions of the shipped file.
 bool provide(const QString& from, const QString& to) {
-    if (QFileInfo::exists(to) || !QFileInfo::exists(from))
+    // A FIFO in the shipped file's place would hold the copy forever.
+    if (QFileInfo::exists(to) || !QFileInfo(from).isFile())
         return true;
     if (!QFile::copy(from, to))
         return false;
@@ -33,6 +36,14 @@ bool provide(const QString& from, const QString& to) {
 }
 
 } // namespace
+
+QString playerDataFolder() {
+    const QString xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdgDataHome.isEmpty() && QDir::isRelativePath(xdgDataHome))
+        return QDir::homePath() + QStringLiteral("/.local/share/") +
+               QCoreApplication::applicationName();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
 
 bool canWriteFolder(const QString& dir) {
     if (!QFileInfo(dir).isDir())
@@ -42,8 +53,10 @@ bool canWriteFolder(const QString& dir) {
 }
 
 DataFolder chooseDataFolder(const QString& exeDir, const QString& playerDir) {
+    // A program folder that is not known for sure is never written: the current folder
+    // would stand in for it.
     const QString shipped = withSeparator(exeDir);
-    if (canWriteFolder(shipped))
+    if (QDir::isAbsolutePath(exeDir) && canWriteFolder(shipped))
         return {shipped, true, {}};
     if (playerDir.isEmpty())
         return {shipped, true, cannotUse(QStringLiteral("~/.local/share/Mirelo"))};

@@ -19,6 +19,12 @@ struct DataFolder {
 // when the system names no folder for the player's data.
 DataFolder chooseDataFolder(const QString& exeDir, const QString& playerDir);
 
+// The folder the system names for the player's own data of this program
+// ($XDG_DATA_HOME/<program>, or ~/.local/share/<program>). A relative XDG_DATA_HOME is
+// invalid by the XDG rules and is ignored: taken as it is, it would put the player's words
+// under whatever folder the game was started from.
+QString playerDataFolder();
+
 // True when a file can be made in dir: tried for real, since permissions alone do not
 // tell (a read-only mount, or root).
 bool canWriteFolder(const QString& dir);

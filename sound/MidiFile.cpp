@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "DataLog.h"
+#include "RegularFile.h"
+
 namespace {
 
 std::uint32_t be32(const unsigned char* p) {
@@ -127,4 +130,14 @@ std::optional<MidiSummary> ScanMidiFile(const QByteArray& file) {
     if (summary.tracks == 0)
         return std::nullopt;
     return summary;
+}
+
+std::optional<QByteArray> ReadSongFile(const QString& path) {
+    std::optional<QByteArray> song = readRegularFile(path, kMaxSongBytes + 1);
+    if (song && song->size() > kMaxSongBytes) {
+        qCWarning(lcData).noquote() << "cannot read" << path << "- a song larger than"
+                                    << kMaxSongBytes << "bytes is refused";
+        return std::nullopt;
+    }
+    return song;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
 // What a Standard MIDI File holds, as far as the music player needs to know.
@@ -15,3 +16,11 @@ struct MidiSummary {
 // (wrong header, a track running past the end of the file, a broken event) gives nothing:
 // the player would otherwise open a file that it cannot play.
 std::optional<MidiSummary> ScanMidiFile(const QByteArray& file);
+
+// The largest song file read: real songs take a few dozen KiB, and a larger file (a link to
+// /dev/zero, a file of a gigabyte) would be held in memory whole.
+inline constexpr qint64 kMaxSongBytes = 4 * 1024 * 1024;
+
+// The bytes of the song file at path; nothing when it is missing, no regular file, larger
+// than kMaxSongBytes, or cannot be read.
+std::optional<QByteArray> ReadSongFile(const QString& path);

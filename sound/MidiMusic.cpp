@@ -119,7 +119,8 @@ void MidiMusic::loadSoundFont(const QString& path) {
     // ever changes the request word.
     if (!startSynth() || soundFont_ >= 0 || path.isEmpty())
         return;
-    if (!QFileInfo(path).isReadable()) {
+    // A FIFO would hold the renderer in fluid_synth_sfload, and the program's end with it.
+    if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
         qCWarning(lcSound) << "no soundfont at" << path << "- the music stays silent";
         return;
     }
@@ -131,10 +132,7 @@ void MidiMusic::loadSoundFont(const QString& path) {
 }
 
 bool MidiMusic::Open(const QString& path) {
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    const QByteArray bytes = ReadSongFile(path).value_or(QByteArray());
     const std::optional<MidiSummary> song = ScanMidiFile(bytes);
 
     // Opening again closes the song that was open, even when the new one is no good. Only

@@ -193,6 +193,42 @@ class DataFolderTest : public QObject {
         QVERIFY(!chosen.problem.isEmpty());
     }
 
+    // The XDG rules: a relative XDG_DATA_HOME is invalid and ignored, so the player's words do
+    // not follow the folder the game happens to be started from.
+    void playerFolderFollowsOnlyAnAbsoluteXdgDataHome_data() {
+        QTest::addColumn<QByteArray>("xdgDataHome"); // "-": unset
+        QTest::addColumn<QString>("expected");       // "~": the home folder
+        const QString name = QCoreApplication::applicationName();
+        QTest::newRow("unset") << QByteArray("-") << QStringLiteral("~/.local/share/") + name;
+        QTest::newRow("empty") << QByteArray("") << QStringLiteral("~/.local/share/") + name;
+        QTest::newRow("absolute") << QByteArray("/srv/games/data")
+                                  << QStringLiteral("/srv/games/data/") + name;
+        QTest::newRow("relative") << QByteArray("games/data")
+                                  << QStringLiteral("~/.local/share/") + name;
+        QTest::newRow("dot") << QByteArray(".") << QStringLiteral("~/.local/share/") + name;
+        QTest::newRow("tilde, which no shell expanded")
+            << QByteArray("~/data") << QStringLiteral("~/.local/share/") + name;
+    }
+    void playerFolderFollowsOnlyAnAbsoluteXdgDataHome() {
+        QFETCH(QByteArray, xdgDataHome);
+        QFETCH(QString, expected);
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray homeBefore = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home_));
+        if (xdgDataHome == "-")
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", xdgDataHome);
+        const QString folder = playerDataFolder();
+        qputenv("HOME", homeBefore);
+        if (wasSet)
+            qputenv("XDG_DATA_HOME", before);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(folder, expected.replace(QLatin1Char('~'), QDir::cleanPath(home_)));
+    }
+
     // The main window reads its data from the data folder and its music from beside the
     // program.
     void mainWindowUsesBothFolders() {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
+// One game per data folder: two games on the same files would each write back their own
+// whole tables, and one would wipe the other's records and words.
+//
+// The first game takes a lock file in the data folder (a lock left by a game that crashed
+// is taken over) and listens on a local socket named after the folder. A later start on
+// the same folder finds the lock held, tells the running game to come to the front and
+// ends. Different folders hold different files, so their games run side by side.
+class SingleInstance {
+  public:
+    enum class Outcome {
+        First,       // this game holds the folder and listens for later starts
+        HandedOver,  // a game runs on the folder and has been told to come to the front
+        Unreachable, // a game holds the folder but does not answer (another user's, or hung)
+        Unguarded,   // no lock can be made in the folder (read-only, full): nothing is saved
+                     // there either, so the game runs as it always has
+    };
+
+    // dataDir with its trailing separator. A later start waits up to answerWaitMs for the
+    // running game to listen (it begins right after taking the lock) or to end.
+    explicit SingleInstance(const QString& dataDir, int answerWaitMs = 5000);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    Outcome outcome() const { return outcome_; }
+
+    // Called, in the first game, each time a later start asks it to come to the front.
+    void onStartedAgain(std::function<void()> bringToFront);
+
+    // Gives the folder up as the game ends (it saves nothing at its end), so that a start
+    // in the meantime becomes the next game instead of handing over to one that is going.
+    void release();
+
+    // The file name of the lock in a data folder.
+    static constexpr char kLockFileName[] = ".mirelo.lock";
+
+  private:
+    bool listen(const QString& name);
+    static bool tellRunningGame(const QString& name);
+
+    QLockFile lock_;
+    std::unique_ptr<QLocalServer> server_;
+    std::function<void()> bringToFront_;
+    Outcome outcome_ = Outcome::Unguarded;
+};

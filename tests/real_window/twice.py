@@ -1,0 +1,131 @@
+"""Starts Mirelo more than once on one folder, in a real X window, through xdotool.
+
+Usage: python3 twice.py <app folder> <word list TSV> <mirelo-words> <folder for screenshots>
+                       [--keep-all]
+
+The app folder is laid out as for play.py. Two starts at once (a double click) give one
+game: the other start ends by itself. A start while the game runs, its main window covered
+by another window, ends by itself too and brings the running game's main window to the
+front. A record and a word made in the running game survive all of it.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+from keys import KeyboardPlayer
+from play import MAIN_SIZE, log
+from screen import Failure, run, visible_windows, wait_for
+
+
+class TwoStarts(KeyboardPlayer):
+    def launch(self):
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", QT_QPA_PLATFORM="xcb",
+                   LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
+        return subprocess.Popen([os.path.join(self.app_dir, "mirelo")], cwd=self.app_dir,
+                                env=env, stdout=self.log_file, stderr=subprocess.STDOUT)
+
+    def main_windows(self):
+        return [w for w in visible_windows() if w.name == "Mirelo V1.0"]
+
+    def one_main_window(self, when):
+        windows = self.main_windows()
+        if len(windows) != 1:
+            raise Failure("%d main windows %s" % (len(windows), when))
+        return windows[0]
+
+    def double_click(self):
+        """Two starts at once: one of them ends with code 0 and the other is the game."""
+        self.log_file = open(os.path.join(self.app_dir, "mirelo.log"), "w")
+        starts = [self.launch()]
+        time.sleep(0.1)
+        starts.append(self.launch())
+        ended = wait_for("one of two starts at once to end", lambda: next(
+            (p for p in starts if p.poll() is not None), None), timeout=15)
+        if ended.returncode != 0:
+            raise Failure("the start that gave way ended with code %d" % ended.returncode)
+        self.process = next(p for p in starts if p is not ended)
+        main = wait_for("the main window \"Mirelo V1.0\"", lambda: self.main_window())
+        if (main.width, main.height) != MAIN_SIZE:
+            raise Failure("the main window is %dx%d, not 550x450" % (main.width, main.height))
+        self.origin = (main.x, main.y)
+        self.welcome()
+        time.sleep(1.0)  # long enough for a second window to come, had the start gone on
+        self.one_main_window("after two starts at once")
+        if self.process.poll() is not None:
+            raise Failure("the game ended after two starts at once")
+        log("two starts at once: one ended with code 0, one main window")
+
+    def start_again(self, label):
+        """A start while the game runs behind another window: it ends with code 0, and the
+        running game's main window is in front again, with the keyboard focus."""
+        main = self.one_main_window("before the start %s" % label)
+        cover = subprocess.Popen(["xmessage", "-geometry", "700x600+0+0", "covers the game"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wait_for("the covering window", lambda: run(
+                "xdotool", "search", "--onlyvisible", "--class", "xmessage", check=False).split())
+            self.until("the covering window over the game", "covered-" + label,
+                       lambda s: not self.welcome_board(s))
+            again = self.launch()
+            try:
+                code = again.wait(15)
+            except subprocess.TimeoutExpired:
+                again.kill()
+                again.wait()
+                raise Failure("the start %s did not end by itself" % label)
+            if code != 0:
+                raise Failure("the start %s ended with code %d" % (label, code))
+            self.check_welcome("in-front-" + label)
+            focus = run("xdotool", "getwindowfocus", check=False).strip()
+            if focus != main.id:
+                raise Failure("the keyboard focus is on window %s, not on the main window %s"
+                              % (focus, main.id))
+            self.one_main_window("after the start %s" % label)
+            if self.process.poll() is not None:
+                raise Failure("the running game ended at the start %s" % label)
+        finally:
+            cover.terminate()
+            cover.wait()
+        log("start %s: ended with code 0; the game's main window came to the front" % label)
+
+
+def main():
+    app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
+    keep_all = "--keep-all" in sys.argv[5:]
+    player = TwoStarts(app_dir, words_tsv, words_tool, keep_all)
+    started = time.monotonic()
+    try:
+        player.double_click()
+        player.start_again("at the welcome screen")
+        player.play_game_by_keys()
+        player.new_record_by_keys()
+        player.settings()
+        player.start_again("after a record and a new word")
+        player.quit_by_keys()
+        words = player.exported_words()
+        if [player.added_word, player.added_hint] not in words:
+            raise Failure("the added word is gone from WordData.dat: %s" % words)
+        player.check_scores(player.file_bytes("Rekorde.dat"), most=330)
+        log("the record and the added word survived")
+    except Failure as failure:
+        try:
+            player.shot("failure")
+        except Failure:
+            pass
+        player.screen.save_recent(shots)
+        player.stop()
+        print("FAIL: %s" % failure)
+        return 1
+    finally:
+        player.stop()
+    if keep_all:
+        player.screen.save_recent(shots)
+    print("PASS: one game on one folder, however often started, in %.0f s"
+          % (time.monotonic() - started))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
