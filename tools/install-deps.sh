@@ -13,6 +13,7 @@ packages=(
   appstream desktop-file-utils
   dpkg-dev lintian
   python3
+  python3-pyatspi at-spi2-core dbus-x11 # the screen reader's view in the real-window test
 )
 
 missing=()
