@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "Accessibility.h"
 #include "DataFolder.h"
 #include "DeferredSound.h"
 #include "MessageBoxes.h"
@@ -101,6 +102,7 @@ struct Program::Parts : OtherWindows {
 };
 
 Program::Program(const QString& exeDir, const QString& soundModule) {
+    installAccessibility(); // before the first window
     const DataFolder data =
         chooseDataFolder(exeDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // Beside the program, the main window takes the folder as it always has.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+class TLabel;
+
+// What a screen reader reads of the windows, through Qt's accessibility (AT-SPI on Linux).
+// The game's own controls paint their texts themselves, so Qt alone would offer them as
+// nameless panes. The interfaces installed here read their captions with fitting roles, leave
+// decoration out, and let a grid of cells read as a table. Nothing of this shows on screen.
+
+// Lets Qt make the interfaces of the game's controls. Call it before the first window is
+// made: Qt keeps the interface it made first for a control.
+void installAccessibility();
+
+// Leaves a control that only decorates (a background picture, a frame) out of what a screen
+// reader reads.
+void markAsDecoration(QWidget* control);
+
+// A control without a caption of its own (an edit field, a list) is read by the caption of the
+// label that stands for it, also after the label's caption changes.
+void nameAfterLabel(QWidget* control, TLabel* label);
+
+// Controls of one window that a screen reader walks as a table called name: the column
+// headers, then the rows of cells, each reading its caption. All of them lie directly on the
+// same window.
+void describeTable(const QString& name, const QList<QWidget*>& headers,
+                   const QList<QList<QWidget*>>& rows);
+
+// Sets the name a screen reader reads for a control in place of its caption, and tells the
+// screen reader when that name is a new one.
+void setSpokenName(QWidget* control, const QString& name);
+
+// Tells a screen reader that the caption a control shows has changed; the controls call it.
+void announceCaptionChange(QWidget* control);
