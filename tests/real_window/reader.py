@@ -9,14 +9,14 @@ folder is laid out as for play.py. The windows are opened from the keyboard as i
 and what they say is read through the accessibility bus alone, never from the screen.
 """
 
+import os
 import struct
 import sys
-import time
 
 import pyatspi
 
 from keys import KeyboardPlayer
-from play import HIGH_SCORE_SIZE, SETTINGS_SIZE, log
+from play import HIGH_SCORE_SIZE, SETTINGS_SIZE, log, run_steps
 from screen import Failure, find_window, run, wait_for
 
 # The high-score file the program finds: two results, the other ranks empty.
@@ -175,31 +175,11 @@ def main():
     app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
     keep_all = "--keep-all" in sys.argv[5:]
     reader = ScreenReader(app_dir, words_tsv, words_tool, keep_all)
-    with open("%s/Rekorde.dat" % app_dir, "wb") as f:
+    with open(os.path.join(app_dir, "Rekorde.dat"), "wb") as f:
         f.write(score_file())
-    started = time.monotonic()
-    try:
-        reader.start()
-        reader.read_welcome()
-        reader.read_high_scores()
-        reader.read_settings()
-        reader.quit_by_keys()
-    except Failure as failure:
-        try:
-            reader.shot("failure")
-        except Failure:
-            pass
-        reader.screen.save_recent(shots)
-        reader.stop()
-        print("FAIL: %s" % failure)
-        return 1
-    finally:
-        reader.stop()
-    if keep_all:
-        reader.screen.save_recent(shots)
-    print("PASS: the windows read through the accessibility bus in %.0f s"
-          % (time.monotonic() - started))
-    return 0
+    return run_steps(reader, [reader.start, reader.read_welcome, reader.read_high_scores,
+                              reader.read_settings, reader.quit_by_keys],
+                     shots, keep_all, "the windows read through the accessibility bus")
 
 
 if __name__ == "__main__":
