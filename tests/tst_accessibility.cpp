@@ -169,6 +169,9 @@ class AccessibilityTest : public QObject {
     void fieldsAreReadByTheirLabels();
     void captionChangesAreAnnouncedOnce_data();
     void captionChangesAreAnnouncedOnce();
+    void spokenNamesAreAnnouncedAsAsked_data();
+    void spokenNamesAreAnnouncedAsAsked();
+    void rowsReadInTheirOrderWhereverTheirControlsLie();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -397,6 +400,70 @@ void AccessibilityTest::captionChangesAreAnnouncedOnce() {
     setCaption(QStringLiteral("17"));
     QCOMPARE(namesAnnouncedFor(shown), QStringList{QStringLiteral("Zeit: 17")});
     QCOMPARE(readable(shown)->text(QAccessible::Name), QStringLiteral("Zeit: 17"));
+}
+
+void AccessibilityTest::spokenNamesAreAnnouncedAsAsked_data() {
+    QTest::addColumn<int>("announce");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("announced");
+    const auto mode = [](Announce announce) { return static_cast<int>(announce); };
+    const QString same = QStringLiteral("Zeit: 20");
+    const QString next = QStringLiteral("Zeit: 19");
+    QTest::newRow("new name, if changed") << mode(Announce::IfChanged) << next << QStringList{next};
+    QTest::newRow("same name, if changed") << mode(Announce::IfChanged) << same << QStringList{};
+    QTest::newRow("same name, now") << mode(Announce::Now) << same << QStringList{same};
+    QTest::newRow("new name, quietly") << mode(Announce::Quietly) << next << QStringList{};
+}
+
+void AccessibilityTest::spokenNamesAreAnnouncedAsAsked() {
+    QFETCH(int, announce);
+    QFETCH(QString, name);
+    QFETCH(QStringList, announced);
+    QWidget window;
+    TPanel panel(&window);
+    setSpokenName(&panel, QStringLiteral("Zeit: 20"));
+    announcements().clear();
+    setSpokenName(&panel, name, static_cast<Announce>(announce));
+    QCOMPARE(namesAnnouncedFor(&panel), announced);
+    QCOMPARE(readable(&panel)->text(QAccessible::Name), name); // read whenever asked
+}
+
+void AccessibilityTest::rowsReadInTheirOrderWhereverTheirControlsLie() {
+    // A board in small: two tiles above two fields, the second tile put into the first slot.
+    QWidget window;
+    window.resize(200, 200);
+    TLabel heading(&window);
+    heading.setGeometry(0, 0, 200, 20);
+    heading.setCaption(QStringLiteral("Lösung"));
+    QList<TPanel*> tiles;
+    QList<TPanel*> fields;
+    for (int column = 0; column < 2; ++column) {
+        fields << new TPanel(&window); // made before the tiles, shown below them
+        fields.last()->setGeometry(10 + 60 * column, 120, 50, 50);
+        tiles << new TPanel(&window);
+        tiles.last()->setGeometry(10 + 60 * column, 40, 50, 50);
+        markAsDecoration(new TPicture(tiles.last())); // the letter's picture
+        setSpokenName(tiles.last(), QStringLiteral("Buchstabe %1").arg(QChar(u'A' + column)));
+        setSpokenName(fields.last(), QStringLiteral("Feld %1: leer").arg(column + 1));
+    }
+    describeRow(QStringLiteral("Buchstaben"), {tiles[0], tiles[1]});
+    describeRow(QStringLiteral("Felder"), {fields[0], fields[1]});
+    tiles[1]->setParent(fields[0]);
+    tiles[1]->move(5, 5);
+    window.show();
+
+    const QStringList expected{QStringLiteral("StaticText: Lösung"),
+                               QStringLiteral("List: Buchstaben"),
+                               QStringLiteral("  ListItem: Buchstabe A"),
+                               QStringLiteral("  ListItem: Buchstabe B"),
+                               QStringLiteral("List: Felder"),
+                               QStringLiteral("  ListItem: Feld 1: leer"),
+                               QStringLiteral("  ListItem: Feld 2: leer")};
+    QCOMPARE(walk(readable(&window)), expected);
+    QAccessibleInterface* carried = readable(tiles[1]);
+    QCOMPARE(carried->parent()->text(QAccessible::Name), QStringLiteral("Buchstaben"));
+    QCOMPARE(carried->parent()->indexOfChild(carried), 1);
+    QCOMPARE(readable(fields[0])->childCount(), 0);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -2,17 +2,22 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 
 #include "Controls.h"
 
 namespace {
 
-// What describeTable and markAsDecoration note on the controls, read back by the interfaces.
+// What the functions below note on the controls, read back by the interfaces.
 const char* const kDecoration = "mireloDecoration";
+const char* const kSpokenName = "mireloSpokenName";
 const char* const kTableCell = "mireloTableCell"; // QPoint(column, row); row -1 for a header
 const char* const kTableName = "mireloTableName"; // on the window that holds the table
+const char* const kRowName = "mireloRowName";
+const char* const kRowPlace = "mireloRowPlace";
 
 bool isDecoration(const QWidget* control) {
     return control->property(kDecoration).toBool();
@@ -26,6 +31,14 @@ QPoint cellOf(const QWidget* control) {
     return control->property(kTableCell).toPoint();
 }
 
+QString rowOf(const QWidget* control) {
+    return control->property(kRowName).toString();
+}
+
+bool isOurs(const QWidget* control) {
+    return qobject_cast<const MouseControl*>(control) != nullptr;
+}
+
 QString captionOf(const QWidget* control) {
     if (const auto* label = qobject_cast<const TLabel*>(control))
         return label->Caption();
@@ -34,13 +47,22 @@ QString captionOf(const QWidget* control) {
     return {};
 }
 
-bool holdsControls(const QWidget* control) {
-    for (const QObject* child : control->children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget && !widget->isWindow())
-            return true;
+// The child controls a screen reader reads inside a control: not decoration, and not those
+// it reads as part of a row elsewhere.
+QList<QWidget*> readableControls(const QWidget* control) {
+    QList<QWidget*> controls;
+    for (QObject* child : control->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && !isDecoration(widget))
+            controls << widget;
     }
-    return false;
+    return controls;
+}
+
+bool holdsControls(const QWidget* control) {
+    const QList<QWidget*> controls = readableControls(control);
+    return std::any_of(controls.begin(), controls.end(),
+                       [](const QWidget* child) { return rowOf(child).isEmpty(); });
 }
 
 QRect onScreen(const QWidget* control) {
@@ -48,16 +70,79 @@ QRect onScreen(const QWidget* control) {
 }
 
 QAccessibleInterface* tableHolding(const QWidget* cell);
+QAccessibleInterface* rowHolding(const QWidget* member);
 
-// A grid of controls on one window, read as a table. It has no object of its own; the window's
-// interface makes it and owns it.
-class TableAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
+// Controls of one window read as one object of their own (a table, a row of the board). It
+// has no object of Qt's; the window's interface makes it and owns it.
+class ControlsAccessible : public QAccessibleInterface {
+  public:
+    ControlsAccessible(QWidget* window, QString name, QAccessible::Role role)
+        : window_(window), name_(std::move(name)), role_(role) {}
+
+    // In the order a screen reader walks them; a gap is a null.
+    virtual QList<QWidget*> controls() const = 0;
+
+    bool isValid() const override { return !window_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(window_.data());
+    }
+    QAccessibleInterface* child(int index) const override {
+        return QAccessible::queryAccessibleInterface(controls().value(index));
+    }
+    int childCount() const override { return static_cast<int>(controls().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object()
+                   ? static_cast<int>(controls().indexOf(qobject_cast<QWidget*>(child->object())))
+                   : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (QWidget* control : controls())
+            if (control && control->isVisible() && onScreen(control).contains(x, y))
+                return QAccessible::queryAccessibleInterface(control);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? name_ : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        QRect area;
+        for (QWidget* control : controls())
+            if (control && control->isVisible())
+                area |= onScreen(control);
+        return area;
+    }
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const QList<QWidget*> all = controls();
+        state.invisible = !window_ || !window_->isVisible() ||
+                          std::none_of(all.begin(), all.end(), [](const QWidget* control) {
+                              return control && control->isVisible();
+                          });
+        return state;
+    }
+
+  protected:
+    QWidget* holder() const { return window_.data(); }
+
+  private:
+    QPointer<QWidget> window_;
+    QString name_;
+    QAccessible::Role role_;
+};
+
+// A grid of controls lying on one window, read as a table: the headers, then the cells row
+// by row.
+class TableAccessible : public ControlsAccessible, public QAccessibleTableInterface {
   public:
     explicit TableAccessible(QWidget* window)
-        : window_(window), name_(window->property(kTableName).toString()) {
-        for (QObject* child : window->children()) {
-            auto* control = qobject_cast<QWidget*>(child);
-            if (!control || !inTable(control))
+        : ControlsAccessible(window, window->property(kTableName).toString(), QAccessible::Table) {
+        for (QWidget* control : readableControls(window)) {
+            if (!inTable(control))
                 continue;
             const QPoint cell = cellOf(control);
             if (headers_.size() <= cell.x())
@@ -68,54 +153,24 @@ class TableAccessible : public QAccessibleInterface, public QAccessibleTableInte
             }
             if (rows_.size() <= cell.y())
                 rows_.resize(cell.y() + 1);
+            if (rows_[cell.y()].size() < headers_.size())
+                rows_[cell.y()].resize(headers_.size());
             if (rows_[cell.y()].size() <= cell.x())
                 rows_[cell.y()].resize(cell.x() + 1);
             rows_[cell.y()][cell.x()] = control;
         }
     }
 
-    bool isValid() const override { return !window_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return window_ ? window_->window()->windowHandle() : nullptr;
+    QList<QWidget*> controls() const override {
+        QList<QWidget*> all;
+        for (const QPointer<QWidget>& header : headers_)
+            all << header.data();
+        for (const auto& row : rows_)
+            for (int column = 0; column < columnCount(); ++column)
+                all << row.value(column).data();
+        return all;
     }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(window_.data());
-    }
-    QAccessibleInterface* child(int index) const override {
-        return QAccessible::queryAccessibleInterface(controlAt(index));
-    }
-    int childCount() const override { return columnCount() * (1 + rowCount()); }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (child && child->object() == controlAt(i))
-                return i;
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (QWidget* control = controlAt(i); control && onScreen(control).contains(x, y))
-                return child(i);
-        return nullptr;
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? name_ : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        QRect area;
-        for (int i = 0; i < childCount(); ++i)
-            if (QWidget* control = controlAt(i))
-                area |= onScreen(control);
-        return area;
-    }
-    QAccessible::Role role() const override { return QAccessible::Table; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = !window_ || !window_->isVisible();
-        return state;
-    }
+
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                                    : nullptr;
@@ -131,9 +186,7 @@ class TableAccessible : public QAccessibleInterface, public QAccessibleTableInte
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
-        return column >= 0 && column < columnCount() && headers_[column]
-                   ? captionOf(headers_[column])
-                   : QString();
+        return captionOf(headers_.value(column));
     }
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
@@ -151,67 +204,78 @@ class TableAccessible : public QAccessibleInterface, public QAccessibleTableInte
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
-    // The headers first, then the cells row by row.
-    QWidget* controlAt(int index) const {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        const int row = index / columnCount() - 1;
-        const int column = index % columnCount();
-        if (row < 0)
-            return headers_[column];
-        return column < rows_[row].size() ? rows_[row][column].data() : nullptr;
-    }
-
-    QPointer<QWidget> window_;
-    QString name_;
     QList<QPointer<QWidget>> headers_;
     QList<QList<QPointer<QWidget>>> rows_;
 };
 
+// Controls anywhere on one window read as one list, in the order describeRow gave them:
+// a row of the board, left to right, wherever its controls lie at the moment.
+class RowAccessible : public ControlsAccessible {
+  public:
+    RowAccessible(QWidget* window, const QString& name)
+        : ControlsAccessible(window, name, QAccessible::List) {}
+
+    QList<QWidget*> controls() const override {
+        QList<QWidget*> members;
+        for (QWidget* control : holder()->findChildren<QWidget*>())
+            if (rowOf(control) == text(QAccessible::Name))
+                members << control;
+        std::sort(members.begin(), members.end(), [](const QWidget* a, const QWidget* b) {
+            return a->property(kRowPlace).toInt() < b->property(kRowPlace).toInt();
+        });
+        return members;
+    }
+};
+
 // The game's controls and the windows that hold them. A control reads its caption unless it
-// is given a name; a control holding others reads as a pane of them. Children are read in
-// their order on the window, decoration left out and the cells of a table gathered into it.
-// Qt may make a control's interface before its window describes a table, so whether it is a
-// cell is asked each time.
+// is given a name; a control holding others reads as a pane of them. Children are read as
+// they stand, top to bottom and left to right, without decoration; a table's cells and a row's
+// controls are read inside the table or the row. Qt may make a control's interface before its
+// window describes a table or a row, so each question asks afresh.
 class ControlAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
   public:
     explicit ControlAccessible(QWidget* control) : QAccessibleWidget(control) {}
     ~ControlAccessible() override {
-        if (tableId_)
-            QAccessible::deleteAccessibleInterface(tableId_);
+        for (QAccessible::Id id : std::as_const(partIds_))
+            QAccessible::deleteAccessibleInterface(id);
     }
 
     QAccessible::Role role() const override {
         const QWidget* control = widget();
         if (inTable(control))
             return cellOf(control).y() < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+        if (!rowOf(control).isEmpty())
+            return QAccessible::ListItem;
         if (control->isWindow())
             return control->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
         if (qobject_cast<const TPicture*>(control))
             return QAccessible::Graphic;
-        if (qobject_cast<const TLabel*>(control) || qobject_cast<const TPanel*>(control))
+        if (isOurs(control))
             return holdsControls(control) ? QAccessible::Pane : QAccessible::StaticText;
         return QAccessibleWidget::role();
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty() ||
-            holdsControls(widget()))
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
-        const QString caption = captionOf(widget());
+        const QString spoken = widget()->property(kSpokenName).toString();
+        if (!spoken.isEmpty())
+            return spoken;
+        const QString caption = holdsControls(widget()) ? QString() : captionOf(widget());
         return caption.isEmpty() ? QAccessibleWidget::text(t) : caption;
     }
 
     QAccessibleInterface* parent() const override {
         if (inTable(widget()))
             return tableHolding(widget());
+        if (!rowOf(widget()).isEmpty())
+            return rowHolding(widget());
         return QAccessibleWidget::parent();
     }
 
     int childCount() const override { return static_cast<int>(readableChildren().size()); }
     QAccessibleInterface* child(int index) const override {
-        const QList<QAccessibleInterface*> children = readableChildren();
-        return index >= 0 && index < children.size() ? children[index] : nullptr;
+        return readableChildren().value(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return static_cast<int>(
@@ -226,11 +290,15 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTableCellI
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The table of the cells lying on this control; made when first asked for.
-    QAccessibleInterface* cellTable() const {
-        if (!tableId_)
-            tableId_ = QAccessible::registerAccessibleInterface(new TableAccessible(widget()));
-        return QAccessible::accessibleInterface(tableId_);
+    // The table of the cells lying on this window, or one of its rows; made when first asked
+    // for.
+    QAccessibleInterface* part(const QString& row) const {
+        QAccessible::Id& id = partIds_[row];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(
+                row.isEmpty() ? static_cast<QAccessibleInterface*>(new TableAccessible(widget()))
+                              : new RowAccessible(widget(), row));
+        return QAccessible::accessibleInterface(id);
     }
 
     // As a table's cell: its row and column, and the header above it.
@@ -249,42 +317,60 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTableCellI
   private:
     QList<QAccessibleInterface*> readableChildren() const {
         QList<QAccessibleInterface*> children;
-        bool tableRead = false;
-        for (QObject* object : widget()->children()) {
-            auto* control = qobject_cast<QWidget*>(object);
-            if (!control || control->isWindow() || isDecoration(control))
-                continue;
-            if (inTable(control)) {
-                if (!tableRead)
-                    children.append(cellTable());
-                tableRead = true;
-                continue;
-            }
-            if (QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(control))
-                children.append(readable);
+        const auto add = [&children](QAccessibleInterface* child) {
+            if (child && !children.contains(child))
+                children << child;
+        };
+        for (QWidget* control : readableControls(widget())) {
+            if (inTable(control))
+                add(part(QString()));
+            else if (rowOf(control).isEmpty())
+                add(QAccessible::queryAccessibleInterface(control));
         }
+        // A row is read on its window, wherever its controls lie.
+        if (widget()->isWindow())
+            for (const QWidget* control : widget()->findChildren<QWidget*>())
+                if (!rowOf(control).isEmpty())
+                    add(part(rowOf(control)));
+        std::stable_sort(children.begin(), children.end(),
+                         [](QAccessibleInterface* a, QAccessibleInterface* b) {
+                             const QPoint p = a->rect().topLeft();
+                             const QPoint q = b->rect().topLeft();
+                             return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+                         });
         return children;
     }
 
-    mutable QAccessible::Id tableId_ = 0;
+    mutable QHash<QString, QAccessible::Id> partIds_; // the table under "", rows by name
 };
 
+ControlAccessible* windowAccessible(const QWidget* control) {
+    return dynamic_cast<ControlAccessible*>(
+        QAccessible::queryAccessibleInterface(control->window()));
+}
+
 QAccessibleInterface* tableHolding(const QWidget* cell) {
-    auto* holder = dynamic_cast<ControlAccessible*>(
-        QAccessible::queryAccessibleInterface(cell->parentWidget()));
-    return holder ? holder->cellTable() : nullptr;
+    const ControlAccessible* window = windowAccessible(cell);
+    return window ? window->part(QString()) : nullptr;
+}
+
+QAccessibleInterface* rowHolding(const QWidget* member) {
+    const ControlAccessible* window = windowAccessible(member);
+    return window ? window->part(rowOf(member)) : nullptr;
+}
+
+void announceName(QWidget* control) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 // Qt asks for each class of an object, the most derived first: the game's controls get their
 // own interfaces, and so does every widget that no more fitting interface of Qt's claimed.
 QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
     auto* control = qobject_cast<QWidget*>(object);
-    if (!control)
-        return nullptr;
-    const bool ours = className == QLatin1String("TLabel") ||
-                      className == QLatin1String("TPanel") ||
-                      className == QLatin1String("TPicture");
-    if (ours || className == QLatin1String("QWidget"))
+    if (control && (isOurs(control) || className == QLatin1String("QWidget")))
         return new ControlAccessible(control);
     return nullptr;
 }
@@ -309,7 +395,7 @@ void describeTable(const QString& name, const QList<QWidget*>& headers,
                    const QList<QList<QWidget*>>& rows) {
     if (headers.isEmpty())
         return;
-    headers.first()->parentWidget()->setProperty(kTableName, name);
+    headers.first()->window()->setProperty(kTableName, name);
     for (int column = 0; column < headers.size(); ++column)
         headers[column]->setProperty(kTableCell, QPoint(column, -1));
     for (int row = 0; row < rows.size(); ++row)
@@ -317,15 +403,27 @@ void describeTable(const QString& name, const QList<QWidget*>& headers,
             rows[row][column]->setProperty(kTableCell, QPoint(column, row));
 }
 
-void setSpokenName(QWidget* control, const QString& name) {
-    // Qt announces every call, also one that changes nothing.
-    if (control->accessibleName() != name)
-        control->setAccessibleName(name);
+void describeRow(const QString& name, const QList<QWidget*>& controls) {
+    for (int place = 0; place < controls.size(); ++place) {
+        controls[place]->setProperty(kRowName, name);
+        controls[place]->setProperty(kRowPlace, place);
+    }
+}
+
+void setSpokenName(QWidget* control, const QString& name, Announce announce) {
+    if (!isOurs(control)) {
+        // Qt announces every new name of its own controls, also one that changes nothing.
+        if (control->accessibleName() != name)
+            control->setAccessibleName(name);
+        return;
+    }
+    const bool changed = control->property(kSpokenName).toString() != name;
+    control->setProperty(kSpokenName, name);
+    if (announce == Announce::Now || (announce == Announce::IfChanged && changed))
+        announceName(control);
 }
 
 void announceCaptionChange(QWidget* control) {
-    if (!QAccessible::isActive() || !control->accessibleName().isEmpty())
-        return;
-    QAccessibleEvent event(control, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    if (control->accessibleName().isEmpty() && control->property(kSpokenName).toString().isEmpty())
+        announceName(control);
 }
