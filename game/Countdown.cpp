@@ -1,23 +1,19 @@
 // The round's countdown and the blinking status line.
-#include "Controls.h"
 #include "SoundPlayers.h"
 #include "TForm1.h"
 #include "VclTimer.h"
 
 void TForm1::Verinnen() {
-    --state_.RoundPoints;
-    Panel2->setCaption(QString::number(state_.RoundPoints));
-    if (state_.RoundPoints == 0)
+    if (state_.countDown())
         ZeitTimer->setEnabled(false);
+    drawDisplays();
 }
 
 void TForm1::Blinkender_Text() {
-    if (++TextBlinkTimer->Tag == 6)
+    const GameState::StatusBlink step = state_.statusBlinkTick();
+    if (step.last)
         TextBlinkTimer->setEnabled(false);
-    if (Panel3->Caption().isEmpty()) {
+    if (step.shown)
         PlayCue(Cue::StatusBlink);
-        Panel3->setCaption(fromWindows1252(state_.StatusMessage));
-    } else {
-        Panel3->setCaption(QString());
-    }
+    drawDisplays();
 }

@@ -2,8 +2,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include "BoardGeometry.h"
-#include "Controls.h"
 #include "Dialogs.h"
 #include "LetterIndex.h"
 #include "RandomSource.h"
@@ -16,15 +14,7 @@
 
 void TForm1::Intro() {
     music_.Play();
-    for (int i = 1; i <= Board::kColumns; ++i) {
-        HomePanels[i]->show();
-        SlotPanels[i]->show();
-        TilePanels[i]->hide();
-        placeColumn(i, 0);
-        TilePanels[i]->Tag = kNoLetter;
-        SlotPanels[i]->Tag = kNoLetter;
-        SlotPanels[i]->setCaption(QString());
-    }
+    state_.board.showEmptyBoard();
     Hinweisanzeigen1->setVisible(false);
     Buchstabezeigen1->setVisible(false);
     Spielabbrechen1->setVisible(false);
@@ -32,25 +22,25 @@ void TForm1::Intro() {
     NeuesSpiel1->setVisible(true);
     Bestenlisteanzeigen1->setVisible(true);
     Beenden1->setVisible(true);
-    Panel3->setCaption(QStringLiteral("Willkommen!"));
+    state_.statusLine = QStringLiteral("Willkommen!");
     IntroTimer->setEnabled(true);
-    gameEnding_ = false;
+    state_.phase = GameState::Phase::Welcome;
+    draw();
 }
 
 void TForm1::IntroAnzeigen() {
     const int c = random_.between(1, Board::kColumns);
-    if (!TilePanels[c]->isHidden()) {
-        TilePanels[c]->hide();
-        return;
-    }
-    // Ü, the last letter, sits out: all letter pictures but one take part.
-    TileImages[c]->setPicture(ImageList[static_cast<size_t>(random_.between(0, kLetterUe - 1))]);
-    TilePanels[c]->show();
+    if (state_.board.tile(c).shown)
+        state_.board.hideTile(c);
+    else // Ü, the last letter, sits out: all letter pictures but one take part.
+        state_.board.showPicture(c, random_.between(0, kLetterUe - 1));
+    drawTile(c);
 }
 
 void TForm1::NeuesSpiel1Click() {
     music_.Pause();
     IntroTimer->setEnabled(false);
+    state_.phase = GameState::Phase::Playing;
     Hinweisanzeigen1->setVisible(true);
     Buchstabezeigen1->setVisible(true);
     Spielabbrechen1->setVisible(true);
@@ -61,36 +51,35 @@ void TForm1::NeuesSpiel1Click() {
     Bestenlisteanzeigen1->setVisible(false);
     state_.Score = 0;
     state_.Round = 1;
-    Panel1->setCaption(QStringLiteral("0"));
+    state_.scoreShown = true;
     // A tile still carried from an aborted game would stay disabled, and its column could
     // never be picked up again: it is released like a tile sent home.
-    if (state_.PickedTile > 0)
-        endCarry();
-    state_.PickedTile = 0;
-    state_.TargetSlot = 0;
+    state_.board.endCarry();
     NeuesWort();
 }
 
 void TForm1::Spielabbrechen1Click() {
-    if (gameEnding_)
+    if (state_.phase == GameState::Phase::GameEnding)
         return; // the game is over already; the welcome screen follows on its own
     PlayCue(Cue::MenuItem);
     if (!dialogs_.ask(QStringLiteral("Laufendes Spiel abbrechen?")))
         return;
     Intro();
     ZeitTimer->setEnabled(false);
-    Panel2->setCaption(QString());
-    Panel1->setCaption(QString());
+    state_.countdownShown = false;
+    state_.scoreShown = false;
+    drawDisplays();
 }
 
 void TForm1::Spielende() {
-    gameEnding_ = true;
+    state_.phase = GameState::Phase::GameEnding;
     // The finished game sells no more help and cannot be aborted: the menu keeps its
     // items for the pause, greyed.
-    Hinweisanzeigen1->setEnabled(false);
-    Buchstabezeigen1->setEnabled(false);
+    state_.hintForSale = false;
+    state_.lettersForSale = false;
     Spielabbrechen1->setEnabled(false);
-    Panel3->setCaption(QStringLiteral("Spielende"));
+    state_.statusLine = QStringLiteral("Spielende");
+    drawDisplays();
     if (!state_.ScoreTableUnsaved)
         ReadScoreFile(state_.ScoreTable, state_.ExeDir);
     if (!ScoreQualifies(state_.ScoreTable, state_.Score)) {
@@ -108,7 +97,7 @@ void TForm1::Spielende() {
 
 void TForm1::Warten() {
     Wait->setEnabled(false);
-    if (gameEnding_)
+    if (state_.phase == GameState::Phase::GameEnding)
         Intro();
 }
 

@@ -1,19 +1,17 @@
 // Playing with the keyboard: a typed letter carries the leftmost tile at home that shows it
-// into the leftmost free slot, Backspace sends the last placed tile home, Escape sends the
-// carried tile home, and F10 or the context-menu key opens the menu as "Menü" does. Every
-// move runs the mouse's own steps, so cues, slot tags and the word check are the same.
+// into the leftmost slot without a tile, Backspace sends the last placed tile home, Escape sends
+// the carried tile home, and F10 or the context-menu key opens the menu as "Menü" does. Every move
+// runs the mouse's own steps, so cues, slot tags and the word check are the same.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 
-#include "BoardGeometry.h"
 #include "Controls.h"
 #include "LetterIndex.h"
 #include "SoundPlayers.h"
 #include "TForm1.h"
-#include "VclTimer.h"
 
 namespace {
 
@@ -47,59 +45,49 @@ QString textOfLetterKey(int key) {
 // Tile keys work during a round only: not on the welcome screen, not in the game end's
 // pause, and not while a box or another window holds the main window.
 bool TForm1::tileKeysWork() const {
-    return isEnabled() && !IntroTimer->Enabled() && !gameEnding_ && state_.CurrentWord > 0 &&
+    return isEnabled() && state_.phase == GameState::Phase::Playing && state_.CurrentWord > 0 &&
            QApplication::activeModalWidget() == nullptr;
 }
 
+// A key the board cannot take.
+void TForm1::refuseKey() {
+    PlayCue(Cue::WrongWord); // the game's "that does not fit"
+}
+
 void TForm1::TypeLetter(int letterIndex) {
-    if (!tileKeysWork() || state_.PickedTile > 0)
+    const Board& board = state_.board;
+    if (!tileKeysWork() || board.PickedTile() > 0)
         return;
-    int column = 0;
-    for (int c = 1; c <= Board::kColumns && column == 0; ++c) {
-        const TPanel* tile = TilePanels[c];
-        if (letterIndex != kNoLetter && tile->Tag == letterIndex && tile->parentWidget() == this &&
-            !tile->isHidden())
-            column = c;
-    }
-    int slot = 0;
-    for (int s = 1; s <= Board::kColumns && slot == 0; ++s) {
-        const TPanel* candidate = SlotPanels[s];
-        if (candidate->isHidden() || candidate->Tag != kNoLetter || Timer1[s]->Enabled())
-            continue;
-        bool holdsTile = false;
-        for (int c = 1; c <= Board::kColumns; ++c)
-            holdsTile = holdsTile || TilePanels[c]->parentWidget() == candidate;
-        if (!holdsTile)
-            slot = s;
-    }
+    const int column = board.homeTileWithLetter(letterIndex);
+    const int slot = board.freeSlotForTyping();
     if (column == 0 || slot == 0) {
-        PlayCue(Cue::WrongWord); // the game's "that does not fit"
+        refuseKey();
         return;
     }
+    // A typist expects the letter in the slot just emptied: its half-second wait, which
+    // keeps a carried tile from snapping back, ends now.
+    if (board.slot(slot).releasePending)
+        Reaktivieren(slot);
     LetterClick(TileImages[column]); // pick up
     Absetzen(SlotPanels[slot]);      // snap into the slot
     LetterClick(SlotPanels[slot]);   // put down; the word check follows
 }
 
 void TForm1::TakeBackLastTile() {
-    if (!tileKeysWork() || state_.PickedTile > 0)
+    const Board& board = state_.board;
+    if (!tileKeysWork() || board.PickedTile() > 0)
         return;
-    for (int s = Board::kColumns; s >= 1; --s) {
-        if (SlotPanels[s]->isHidden())
-            continue;
-        for (int c = 1; c <= Board::kColumns; ++c) {
-            if (TilePanels[c]->parentWidget() == SlotPanels[s]) {
-                LetterClick(TileImages[c]); // lift: the slot is released 500 ms later
-                Reset(Qt::RightButton);     // and home
-                return;
-            }
-        }
+    const int slot = board.lastFilledSlot();
+    if (slot == 0) {
+        refuseKey(); // no tile lies in a slot
+        return;
     }
-    PlayCue(Cue::WrongWord); // no tile lies in a slot
+    LetterClick(TileImages[board.tileInSlot(slot)]); // lift: the slot is released 500 ms later
+    Reset(Qt::RightButton);                          // and home
 }
 
 void TForm1::SendCarriedTileHome() {
-    if (!tileKeysWork() || state_.PickedTile == 0)
+    if (!tileKeysWork() || state_.board.PickedTile() == 0)
         return;
     Reset(Qt::RightButton);
 }

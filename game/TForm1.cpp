@@ -13,7 +13,6 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "InputRouting.h"
-#include "LetterIndex.h"
 #include "Pictures.h"
 #include "SoundPlayers.h"
 #include "TForm2.h"
@@ -265,35 +264,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     quit_();
 }
 
-void TForm1::giveLetter(int column, int letterIndex) {
-    if (letterIndex < 0 || letterIndex >= kLetterPictureCount)
-        return; // no picture: the tile keeps the one it had
-    TileImages[column]->setPicture(ImageList[static_cast<size_t>(letterIndex)]);
-    TilePanels[column]->Tag = letterIndex;
-}
-
-void TForm1::moveTile(int column, QWidget* parent, int left, int top) {
-    TPanel* tile = TilePanels[column];
-    if (tile->parentWidget() != parent) {
-        const bool shown = !tile->isHidden();
-        tile->setParent(parent); // a new parent hides the widget and puts it on top
-        tile->setVisible(shown);
-    }
-    tile->move(left, top);
-}
-
-void TForm1::placeTileAtHome(int column) {
-    moveTile(column, this, HomePanels[column]->x() + Board::kTileInset,
-             HomePanels[column]->y() + Board::kTileInset);
-}
-
-void TForm1::placeColumn(int column, int shift) {
-    const Board::Column at = Board::ColumnAt(column, shift);
-    HomePanels[column]->move(at.home);
-    SlotPanels[column]->move(at.slot);
-    moveTile(column, this, at.tile.x(), at.tile.y());
-}
-
 int TForm1::columnOfTileImage(const QWidget* sender) const {
     for (int c = 1; c <= Board::kColumns; ++c)
         if (TileImages[c] == sender)
@@ -306,8 +276,4 @@ int TForm1::columnOfSlot(const QWidget* sender) const {
         if (SlotPanels[c] == sender)
             return c;
     return 0;
-}
-
-void TForm1::setScoreCaption() {
-    Panel1->setCaption(QString::number(state_.Score));
 }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include "BoardGeometry.h"
 #include "Cue.h"
 #include "Cursors.h"
 #include "GameState.h"
@@ -166,20 +165,23 @@ class TForm1 : public QWidget {
   private:
     void createDesignedControls();
     void createBoardColumn(int c);
-    void giveLetter(int column, int letterIndex);
-    void moveTile(int column, QWidget* parent, int left, int top);
-    void placeTileAtHome(int column);
-    // Puts column c's home box, slot and tile where the board geometry says for the shift.
-    void placeColumn(int column, int shift);
-    // Ends a carry: the carried tile can be picked up again, every slot takes a tile, and
-    // the hand opens.
-    void endCarry();
     int columnOfTileImage(const QWidget* sender) const;
     int columnOfSlot(const QWidget* sender) const;
-    void setScoreCaption();
     void abandonRound();
     bool tileKeysWork() const;
     void typeText(const QString& text);
+    void refuseKey();
+
+    // Drawing (BoardView.cpp): the only code that writes the board's controls, the
+    // displays and the help's menu items; each shows what the state holds.
+    void draw();
+    void drawBoard();
+    void drawTile(int column);
+    void drawSlot(int column);
+    void drawArrow();
+    void drawDisplays();
+    void drawSolutionLabel();
+    void raiseTile(int column);
 
     GameState state_;
     CuePlayer& cues_;
@@ -189,7 +191,5 @@ class TForm1 : public QWidget {
     QString programDir_; // where the music is; the data files are in state_.ExeDir
     OtherWindows* windows_;
     std::function<void()> quit_;
-    // From the check that found the tenth word right until the welcome screen is back: the
-    // finished game's tiles, score and help stay as they are.
-    bool gameEnding_ = false;
+    bool carryCursorShown_ = false; // what the cursors show, so a move does not set them again
 };

@@ -23,3 +23,32 @@ WordTable makeWordTable(const QVector<std::pair<QString, QString>>& words) {
     }
     return table;
 }
+
+QVector<std::pair<QString, QString>> numberedWords(int count) {
+    QVector<std::pair<QString, QString>> words;
+    for (int i = 0; i < count; ++i)
+        words.append({QStringLiteral("W%1").arg(i + 1), QStringLiteral("Hinweis")});
+    return words;
+}
+
+void putLettersInSlots(Board& board, const QVector<int>& letters) {
+    for (int p = 1; p <= letters.size(); ++p) {
+        if (letters[p - 1] == kNoLetter)
+            continue;
+        board.putLetter(p, letters[p - 1]);
+        board.pickUp(p);
+        board.snapInto(p);
+        board.putDown();
+    }
+}
+
+void spellWordOnBoard(Board& board, const QByteArray& word) {
+    for (int p = 1; p <= word.size(); ++p) {
+        const int column = board.homeTileWithLetter(LetterIndex(word[p - 1]));
+        if (column == 0)
+            continue;
+        board.pickUp(column);
+        board.snapInto(p);
+        board.putDown();
+    }
+}

@@ -8,6 +8,7 @@
 #include <functional>
 #include <utility>
 
+#include "Board.h"
 #include "Dialogs.h"
 #include "SoundPlayers.h"
 #include "WordTable.h"
@@ -62,3 +63,12 @@ struct TempExeDir {
 
 // A packed word table from (word, hint) pairs given as Unicode text.
 WordTable makeWordTable(const QVector<std::pair<QString, QString>>& words);
+// The words "W1", "W2" ... with a hint each.
+QVector<std::pair<QString, QString>> numberedWords(int count);
+
+// Writes each letter on tile p and puts that tile into slot p with the moves of the mouse;
+// a kNoLetter leaves its slot empty.
+void putLettersInSlots(Board& board, const QVector<int>& letters);
+// Spells an upper-cased word into its slots with the tiles at home that show its letters;
+// a letter no tile shows leaves its slot empty.
+void spellWordOnBoard(Board& board, const QByteArray& word);

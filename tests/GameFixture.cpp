@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "BoardGeometry.h"
+#include "Board.h"
 #include "Controls.h"
 #include "LetterIndex.h"
 #include "SoundModule.h"
@@ -100,16 +100,6 @@ QPoint GameFixture::homeCentre(int column) const {
     return form->HomePanels[column]->geometry().center();
 }
 
-int GameFixture::homeTileWithLetter(int letterIndex) const {
-    for (int c = 1; c <= Board::kColumns; ++c) {
-        const TPanel* tile = form->TilePanels[c];
-        if (tile->Tag == letterIndex && tile->parentWidget() == form.get() && tile->isVisible() &&
-            tile->pos() == form->HomePanels[c]->pos() + QPoint(1, 1))
-            return c;
-    }
-    return 0;
-}
-
 void GameFixture::placeTile(int column, int slot) {
     click(tileCentre(column));
     // Leave the home row over the bare window first, as a hand would, then onto the slot.
@@ -120,32 +110,39 @@ void GameFixture::placeTile(int column, int slot) {
 
 void GameFixture::gatherTiles() {
     const QPoint bareWindow(300, 208);
-    if (state().PickedTile > 0)
+    if (board().PickedTile() > 0)
         release(bareWindow, Qt::RightButton);
     for (int c = 1; c <= Board::kColumns; ++c) {
-        if (form->TilePanels[c]->parentWidget() == form.get())
+        if (board().tile(c).slot == 0)
             continue;
         click(tileCentre(c));
         moveTo(bareWindow);
         release(bareWindow, Qt::RightButton);
     }
     for (int j = 1; j <= Board::kColumns; ++j)
-        if (form->Timer1[j]->Enabled())
+        if (board().slot(j).releasePending)
             form->Timer1[j]->tick();
 }
 
 void GameFixture::solveWord() {
-    const QByteArray word = state().WordTable[state().CurrentWord].Word.bytes();
+    const QByteArray word = state().roundWord;
     for (int p = 1; p <= word.size(); ++p) {
-        const int column = homeTileWithLetter(LetterIndex(word[p - 1]));
+        const int column = board().homeTileWithLetter(LetterIndex(word[p - 1]));
         QVERIFY2(column > 0, "no tile at home shows the letter");
         placeTile(column, p);
     }
 }
 
-void GameFixture::solveWordByTags() {
-    const QByteArray word = state().WordTable[state().CurrentWord].Word.bytes();
-    for (int p = 1; p <= word.size(); ++p)
-        form->SlotPanels[p]->Tag = LetterIndex(word[p - 1]);
+void GameFixture::solveWordOnBoard() {
+    spellWordOnBoard(board(), state().roundWord);
     form->WortPruefen();
+}
+
+RoundOne::RoundOne(const QString& word, const QString& hint, QByteArray settings,
+                   std::uint32_t seed, bool shown)
+    : game({{word, hint}}, std::move(settings), seed) {
+    if (shown)
+        game.show();
+    game.f().NeuesSpiel1Click();
+    game.cues.played.clear();
 }

@@ -48,6 +48,7 @@ struct GameFixture : OtherWindows {
 
     TForm1& f() { return *form; }
     GameState& state() { return form->State(); }
+    Board& board() { return form->State().board; }
 
     // Shows the window, so that mouse input goes through the window's own hit-testing.
     void show();
@@ -61,8 +62,6 @@ struct GameFixture : OtherWindows {
     QPoint slotCentre(int column) const;
     QPoint homeCentre(int column) const;
 
-    // The column whose tile shows the letter, counting only tiles at home; 0 if none.
-    int homeTileWithLetter(int letterIndex) const;
     // Carries the tile of the column into the slot and puts it down, with the mouse.
     void placeTile(int column, int slot);
     // Lifts every tile out of its slot and sends it home with the right button; the slots
@@ -70,6 +69,17 @@ struct GameFixture : OtherWindows {
     void gatherTiles();
     // Solves the round's word with the mouse.
     void solveWord();
-    // Solves the round's word by setting the slot tags as put-downs do, then checks it.
-    void solveWordByTags();
+    // Solves the round's word on the board alone, with the moves the mouse makes but without
+    // drawing them, then checks it.
+    void solveWordOnBoard();
+};
+
+// A game in its first round, its word list holding the one word with its hint, the cues of
+// the start forgotten. The suites of the round's steps start from here.
+struct RoundOne {
+    explicit RoundOne(const QString& word, const QString& hint = QStringLiteral("Hinweis"),
+                      QByteArray settings = QByteArray("\x01\x00", 2), std::uint32_t seed = 1,
+                      bool shown = false);
+    GameFixture game;
+    TForm1& f() { return game.f(); }
 };

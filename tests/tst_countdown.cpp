@@ -1,6 +1,7 @@
 // The countdown and the status line's blink, tick by tick.
 #include <QAction>
 #include <QTest>
+#include <QThread>
 
 #include "Controls.h"
 #include "GameFixture.h"
@@ -10,16 +11,11 @@ namespace {
 
 const QString kWrong = QStringLiteral("Das ist nicht das gesuchte Wort!");
 
-struct Playing {
-    Playing() : game({{QStringLiteral("Tisch"), QStringLiteral("Möbelstück")}}) {
-        game.f().NeuesSpiel1Click();
-        game.cues.played.clear();
-    }
-    GameFixture game;
-    TForm1& f() { return game.f(); }
+struct Playing : RoundOne {
+    Playing() : RoundOne(QStringLiteral("Tisch"), QStringLiteral("Möbelstück")) {}
     void wrongRow() {
-        for (int p = 1; p <= 5; ++p)
-            f().SlotPanels[p]->Tag = 0;
+        if (!game.board().rowFull(5)) // later calls check the same row again
+            putLettersInSlots(game.board(), {0, 0, 0, 0, 0});
         f().WortPruefen();
     }
     // The status line after each of six ticks, and the cues they played.
@@ -69,7 +65,7 @@ class CountdownTest : public QObject {
             p.f().TextBlinkTimer->tick();
         QCOMPARE(p.f().Panel3->Caption(), QString()); // hidden at 1.5 s
         p.wrongRow();
-        QCOMPARE(p.f().TextBlinkTimer->Tag, 0);
+        QCOMPARE(p.game.state().statusBlinks, 0);
         QCOMPARE(p.blinkSix(), QStringList({kWrong, "", kWrong, "", kWrong, ""}));
         QVERIFY(!p.f().TextBlinkTimer->Enabled());
     }
@@ -81,7 +77,7 @@ class CountdownTest : public QObject {
         // The wrong row disables and enables the timer; a bought hint only enables it.
         p.f().TextBlinkTimer->tick();
         p.f().Hinweisanzeigen1Click();
-        QCOMPARE(p.f().TextBlinkTimer->Tag, 0);
+        QCOMPARE(p.game.state().statusBlinks, 0);
         QCOMPARE(p.game.state().StatusMessage,
                  toWindows1252(QStringLiteral("Hinweis: Möbelstück")));
         QCOMPARE(p.f().Panel3->Caption(), QString());
@@ -90,14 +86,18 @@ class CountdownTest : public QObject {
     }
 
     void realTimerKeepsRhythmWhenEnabledAgain() {
-        // Enabling a running timer must not restart its period.
-        int ticks = 0;
-        VclTimer timer(200, [&] { ++ticks; });
+        // Enabling a running timer must not restart its period; disabling and enabling
+        // does. A period of ten seconds never ends during the test.
+        VclTimer timer(10000, [] {});
         timer.setEnabled(true);
-        QTest::qWait(120);
+        QThread::msleep(30);
+        const int running = timer.RemainingTime();
+        QVERIFY(running <= 9970);
         timer.setEnabled(true);
-        QTest::qWait(120);
-        QCOMPARE(ticks, 1); // 240 ms after the first start: one tick; a restart would give none
+        QVERIFY(timer.RemainingTime() <= running); // a restart would be back near 10000
+        timer.setEnabled(false);
+        timer.setEnabled(true);
+        QVERIFY(timer.RemainingTime() > running);
     }
 };
 

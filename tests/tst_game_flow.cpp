@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "BoardGeometry.h"
+#include "Board.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "LetterIndex.h"
@@ -71,7 +71,7 @@ class GameFlowTest : public QObject {
         for (int i = 0; i < 2000; ++i) {
             game.f().IntroTimer->tick();
             for (int c = 1; c <= Board::kColumns; ++c) {
-                QCOMPARE(game.f().TilePanels[c]->Tag, -1);
+                QCOMPARE(game.board().tile(c).letter, -1);
                 if (!game.f().TilePanels[c]->isHidden())
                     shown.insert(game.f().TileImages[c]->Picture().cacheKey());
             }
@@ -114,13 +114,13 @@ class GameFlowTest : public QObject {
         game.show();
         game.f().NeuesSpiel1Click();
         game.click(game.tileCentre(1));
-        QCOMPARE(game.state().PickedTile, 1);
+        QCOMPARE(game.board().PickedTile(), 1);
         game.f().Spielabbrechen1Click();
-        QCOMPARE(game.state().PickedTile, 1);
+        QCOMPARE(game.board().PickedTile(), 1);
         game.moveTo(QPoint(300, 208));
         QCOMPARE(game.f().TilePanels[1]->geometry().center() + QPoint(1, 1), QPoint(300, 208));
         game.release(QPoint(300, 208), Qt::RightButton);
-        QCOMPARE(game.state().PickedTile, 0);
+        QCOMPARE(game.board().PickedTile(), 0);
         QCOMPARE(game.cues.played.last(), Cue::SendHome);
     }
 
@@ -132,7 +132,7 @@ class GameFlowTest : public QObject {
         game.state().Round = 11;
         game.cues.played.clear();
         game.state().RoundPoints = 5; // the tenth word, solved with 5 points to spare
-        game.solveWordByTags();
+        game.solveWordOnBoard();
         QCOMPARE(game.state().Score, 5);
         QVERIFY(game.cues.played.contains(Cue::NewRecord));
         QVERIFY(game.f().IntroTimer->Enabled());
@@ -145,7 +145,7 @@ class GameFlowTest : public QObject {
         game.exeDir.write(QStringLiteral("Rekorde.dat"), scoreFileWithRankTenAt(500));
         game.f().NeuesSpiel1Click();
         game.state().Round = 11;
-        game.solveWordByTags();
+        game.solveWordOnBoard();
         // The pause runs in the window's own event loop: "Spielende" shows for a second.
         QCOMPARE(game.f().Panel3->Caption(), QStringLiteral("Spielende"));
         QVERIFY(game.f().Wait->Enabled());
@@ -174,11 +174,11 @@ class GameFlowTest : public QObject {
         game.exeDir.write(QStringLiteral("Rekorde.dat"), scoreFileWithRankTenAt(500));
         game.f().NeuesSpiel1Click();
         game.state().Round = 11; // the word on the board is the tenth
-        const QByteArray word = game.state().WordTable[game.state().CurrentWord].Word.bytes();
+        const QByteArray word = game.state().roundWord;
         const int n = static_cast<int>(word.size());
         for (int p = 1; p < n; ++p)
-            game.placeTile(game.homeTileWithLetter(LetterIndex(word[p - 1])), p);
-        const int last = game.homeTileWithLetter(LetterIndex(word[n - 1]));
+            game.placeTile(game.board().homeTileWithLetter(LetterIndex(word[p - 1])), p);
+        const int last = game.board().homeTileWithLetter(LetterIndex(word[n - 1]));
         game.click(game.tileCentre(last));
         game.moveTo(QPoint(game.slotCentre(n).x(), 205));
         game.moveTo(game.slotCentre(n));
@@ -195,7 +195,7 @@ class GameFlowTest : public QObject {
                               !game.f().IntroTimer->Enabled();
                 if (action == QLatin1String("lift")) {
                     game.click(game.tileCentre(1)); // the tile lying in slot 1
-                    lifted = game.state().PickedTile != 0;
+                    lifted = game.board().PickedTile() != 0;
                     if (lifted)
                         game.release(QPoint(300, 208), Qt::RightButton);
                     return;
@@ -231,7 +231,7 @@ class GameFlowTest : public QObject {
         game.state().Round = 11;
         game.state().Score = -40;
         game.state().RoundPoints = 0;
-        game.solveWordByTags();
+        game.solveWordOnBoard();
         QVERIFY(!game.cues.played.contains(Cue::NewRecord));
     }
 
@@ -271,7 +271,7 @@ class GameFlowTest : public QObject {
         if (open == QLatin1String("Form2")) {
             game.f().NeuesSpiel1Click();
             game.state().Round = 11;
-            game.solveWordByTags(); // no table yet: any score is a record
+            game.solveWordOnBoard(); // no table yet: any score is a record
             window = game.form2.get();
         } else if (open == QLatin1String("Form3")) {
             game.f().Bestenlisteanzeigen1Click();
@@ -325,7 +325,7 @@ class GameFlowTest : public QObject {
         } else {
             game.f().NeuesSpiel1Click();
             game.state().Round = 11;
-            game.solveWordByTags();
+            game.solveWordOnBoard();
             QVERIFY(game.form2->isVisible());
             QTest::keyClicks(game.form2->Edit1, QStringLiteral("Zoe"));
             game.state().ExeDir = folder + QStringLiteral("gone/");

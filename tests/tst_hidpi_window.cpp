@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "BoardGeometry.h"
+#include "Board.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "Pictures.h"
@@ -110,7 +110,7 @@ class HiDpiWindowTest : public QObject {
             QCOMPARE(game.f().HomePanels[c]->geometry(), QRect(at.home, QSize(42, 62)));
             QCOMPARE(game.f().SlotPanels[c]->geometry(), QRect(at.slot, QSize(42, 62)));
             QCOMPARE(game.f().TileImages[c]->geometry(), QRect(0, 0, 40, 60));
-            const int letter = game.f().TilePanels[c]->Tag;
+            const int letter = game.board().tile(c).letter;
             if (letter < 0)
                 continue;
             ++shown;

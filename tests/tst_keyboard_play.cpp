@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "BoardGeometry.h"
+#include "Board.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "MessageBoxes.h"
@@ -56,7 +56,7 @@ void typeScript(TForm1& form, const QString& script, Input input = Input::Text) 
             pressKey(form, Qt::Key_Escape, QStringLiteral("\x1b"));
         } else if (c == QLatin1Char('~')) {
             for (int j = 1; j <= Board::kColumns; ++j)
-                if (form.Timer1[j]->Enabled())
+                if (form.State().board.slot(j).releasePending)
                     form.Timer1[j]->tick();
         } else if (c == QLatin1Char('$')) {
             form.Buchstabezeigen1Click();
@@ -106,15 +106,13 @@ QString cueLetters(const QVector<Cue>& cues) {
 
 // For each slot of the word: the column of the tile lying in it, or '-'.
 QString slotContents(TForm1& form) {
+    const Board& board = form.State().board;
     QString contents;
     for (int slot = 1; slot <= Board::kColumns; ++slot) {
-        if (form.SlotPanels[slot]->isHidden())
+        if (!board.columnShown(slot))
             continue;
-        QChar column(u'-');
-        for (int c = 1; c <= Board::kColumns; ++c)
-            if (form.TilePanels[c]->parentWidget() == form.SlotPanels[slot])
-                column = QChar(u'0' + c % 10);
-        contents += column;
+        const int column = board.tileInSlot(slot);
+        contents += column > 0 ? QChar(u'0' + column % 10) : QChar(u'-');
     }
     return contents;
 }
@@ -125,32 +123,27 @@ QString boardState(TForm1& form) {
     for (int c = 1; c <= Board::kColumns; ++c) {
         const TPanel* tile = form.TilePanels[c];
         state += QStringLiteral(" %1:%2@%3,%4")
-                     .arg(form.SlotPanels[c]->Tag)
-                     .arg(tile->Tag)
+                     .arg(form.State().board.slot(c).letter)
+                     .arg(form.State().board.tile(c).letter)
                      .arg(tile->x())
                      .arg(tile->y());
     }
     const GameState& s = form.State();
     return state + QStringLiteral(" picked %1 target %2 score %3 round %4")
-                       .arg(s.PickedTile)
-                       .arg(s.TargetSlot)
+                       .arg(s.board.PickedTile())
+                       .arg(s.board.TargetSlot())
                        .arg(s.Score)
                        .arg(s.Round);
 }
 
 // A shown and active main window in the first round of a game with the given word.
-struct Round {
+struct Round : RoundOne {
     explicit Round(const QString& word, std::uint32_t seed = 1)
-        : game({{word, QStringLiteral("Hinweis")}}, kInOrderAlphabetical, seed) {
-        game.show();
+        : RoundOne(word, QStringLiteral("Hinweis"), kInOrderAlphabetical, seed, true) {
         game.f().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&game.f()));
-        game.f().NeuesSpiel1Click();
         game.f().ZeitTimer->setEnabled(false); // the points stay as set up, however slow
-        game.cues.played.clear();
     }
-    GameFixture game;
-    TForm1& f() { return game.f(); }
 };
 
 } // namespace
@@ -239,12 +232,11 @@ class KeyboardPlayTest : public QObject {
                                                                  << "cb\b"
                                                                  << "3--"
                                                                  << "ududuh";
-        QTest::newRow("retyped letter skips the slot still being released")
-            // That slot holds no tile while it waits for its release, so the row is not
-            // full and no word is checked.
+        QTest::newRow("retyped letter takes the slot still being released")
+            // A typist expects the letter in the slot just emptied: its wait ends for it.
             << "Abc"
             << "cb\bb"
-            << "3-2"
+            << "32-"
             << "ududuhud";
         QTest::newRow("retyped letter after the release") << "Abc"
                                                           << "cb\b~b"
@@ -284,12 +276,13 @@ class KeyboardPlayTest : public QObject {
         typeScript(r.f(), script);
         QCOMPARE(slotContents(r.f()), placed);
         QCOMPARE(cueLetters(r.game.cues.played), cues);
-        QCOMPARE(r.game.state().PickedTile, 0);
+        QCOMPARE(r.game.board().PickedTile(), 0);
         // Every filled slot's tag is the letter of the tile in it, as a put-down leaves it.
         for (int slot = 1; slot <= placed.size(); ++slot) {
             const QChar c = placed[slot - 1];
-            if (c != u'-' && !r.f().Timer1[slot]->Enabled())
-                QCOMPARE(r.f().SlotPanels[slot]->Tag, r.f().TilePanels[c.digitValue()]->Tag);
+            if (c != u'-' && !r.game.board().slot(slot).releasePending)
+                QCOMPARE(r.game.board().slot(slot).letter,
+                         r.game.board().tile(c.digitValue()).letter);
         }
     }
 
@@ -323,8 +316,8 @@ class KeyboardPlayTest : public QObject {
             return;
         }
         QCOMPARE(r.game.cues.played, QVector<Cue>{Cue::SendHome});
-        QCOMPARE(r.game.state().PickedTile, 0);
-        QCOMPARE(r.game.state().TargetSlot, 0);
+        QCOMPARE(r.game.board().PickedTile(), 0);
+        QCOMPARE(r.game.board().TargetSlot(), 0);
         QCOMPARE(r.f().TilePanels[1]->pos(), r.f().HomePanels[1]->pos() + QPoint(1, 1));
         QVERIFY(r.f().TilePanels[1]->isEnabled());
         QCOMPARE(slotContents(r.f()), QStringLiteral("3--"));
@@ -367,7 +360,7 @@ class KeyboardPlayTest : public QObject {
             game.click(game.tileCentre(1));
             game.moveTo(QPoint(300, 208));
             f.Spielabbrechen1Click(); // answered Ja by the script
-            QCOMPARE(game.state().PickedTile, 1);
+            QCOMPARE(game.board().PickedTile(), 1);
             game.cues.played.clear();
             const QString before = boardState(f);
             typeScript(f, script);

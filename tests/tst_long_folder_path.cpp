@@ -109,10 +109,7 @@ class LongFolderPathTest : public QObject {
             run.form1->NeuesSpiel1Click();
             QVERIFY2(run.form1->State().CurrentWord >= 1, "the word list was not found");
             run.form1->State().Round = 11;
-            const QByteArray word =
-                run.form1->State().WordTable[run.form1->State().CurrentWord].Word.bytes();
-            for (int p = 1; p <= word.size(); ++p)
-                run.form1->SlotPanels[p]->Tag = LetterIndex(word[p - 1]);
+            spellWordOnBoard(run.form1->State().board, run.form1->State().roundWord);
             run.form1->WortPruefen();
             QVERIFY(run.form2->isVisible()); // no table yet: a record
             QTest::keyClicks(run.form2->Edit1, QStringLiteral("Zoe"));

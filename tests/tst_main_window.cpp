@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "BoardGeometry.h"
+#include "Board.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "VclTimer.h"
@@ -70,8 +70,8 @@ class MainWindowTest : public QObject {
             QVERIFY(!game.f().HomePanels[c]->isHidden());
             QVERIFY(!game.f().SlotPanels[c]->isHidden());
             QVERIFY(game.f().TilePanels[c]->isHidden());
-            QCOMPARE(game.f().TilePanels[c]->Tag, -1);
-            QCOMPARE(game.f().SlotPanels[c]->Tag, -1);
+            QCOMPARE(game.board().tile(c).letter, -1);
+            QCOMPARE(game.board().slot(c).letter, -1);
         }
     }
 
@@ -83,7 +83,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!game.f().BlinkTimer->Enabled());
         QVERIFY(!game.f().Wait->Enabled());
         for (int s = 1; s <= Board::kColumns; ++s)
-            QVERIFY(!game.f().Timer1[s]->Enabled());
+            QVERIFY(!game.board().slot(s).releasePending);
         QCOMPARE(game.f().ZeitTimer->Interval(), 1000);
         QCOMPARE(game.f().IntroTimer->Interval(), 500);
     }

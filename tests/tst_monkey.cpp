@@ -7,7 +7,7 @@
 #include <QTest>
 #include <random>
 
-#include "BoardGeometry.h"
+#include "Board.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "LetterIndex.h"
@@ -59,37 +59,63 @@ class MonkeyTest : public QObject {
     }
     QVector<bool> answers; // every answer given, in order
 
+    // The window shows column c as the board holds it.
+    void checkShown(int c) {
+        TForm1& f = game->f();
+        const Board& board = game->state().board;
+        const Board::Tile& t = board.tile(c);
+        const TPanel* tile = f.TilePanels[c];
+        const QWidget* holder = t.slot > 0 ? static_cast<QWidget*>(f.SlotPanels[t.slot]) : &f;
+        const QString where = QStringLiteral("column %1: ").arg(c);
+        QVERIFY2(tile->parentWidget() == holder,
+                 qPrintable(where + QStringLiteral("tile's holder")));
+        QVERIFY2(tile->pos() == t.pos, qPrintable(where + QStringLiteral("tile's place")));
+        QVERIFY2(tile->isHidden() == !t.shown, qPrintable(where + QStringLiteral("tile shown")));
+        QVERIFY2(tile->isEnabledTo(holder) == !board.carried(c),
+                 qPrintable(where + QStringLiteral("tile enabled")));
+        if (t.picture >= 0)
+            QVERIFY2(f.TileImages[c]->Picture().cacheKey() ==
+                         f.ImageList[static_cast<size_t>(t.picture)].cacheKey(),
+                     qPrintable(where + QStringLiteral("tile's picture")));
+        const TPanel* slot = f.SlotPanels[c];
+        QVERIFY2(slot->isHidden() == !board.columnShown(c),
+                 qPrintable(where + QStringLiteral("slot shown")));
+        QVERIFY2(slot->pos() == Board::ColumnAt(c, board.shift()).slot,
+                 qPrintable(where + QStringLiteral("slot's place")));
+        QVERIFY2(slot->isEnabledTo(&f) == board.slot(c).takesTile,
+                 qPrintable(where + QStringLiteral("slot enabled")));
+        QVERIFY2(slot->Caption() == board.slot(c).revealed,
+                 qPrintable(where + QStringLiteral("slot's caption")));
+        QVERIFY2(f.HomePanels[c]->isEnabledTo(&f) == !t.homeLeft,
+                 qPrintable(where + QStringLiteral("home box enabled")));
+        QVERIFY2(f.Timer1[c]->Enabled() == board.slot(c).releasePending,
+                 qPrintable(where + QStringLiteral("release timer")));
+    }
+
     void checkInvariants() {
         TForm1& f = game->f();
         GameState& s = game->state();
+        const Board& board = s.board;
         for (int c = 1; c <= Board::kColumns; ++c) {
-            TPanel* tile = f.TilePanels[c];
-            const bool carried = s.PickedTile == c;
-            const bool atHome =
-                tile->parentWidget() == &f && tile->pos() == f.HomePanels[c]->pos() + QPoint(1, 1);
-            int inSlot = 0;
-            for (int j = 1; j <= Board::kColumns; ++j)
-                if (tile->parentWidget() == f.SlotPanels[j] && tile->pos() == QPoint(1, 1))
-                    inSlot = j;
-            QVERIFY2(carried || atHome || inSlot > 0,
+            const Board::Tile& t = board.tile(c);
+            const bool carried = board.PickedTile() == c;
+            const bool atHome = t.slot == 0 && t.pos == board.homeOf(c);
+            const bool inSlot = t.slot > 0 && t.pos == QPoint(1, 1);
+            QVERIFY2(carried || atHome || inSlot,
                      qPrintable(QStringLiteral("tile %1 is lost").arg(c)));
-            QVERIFY2(carried == !tile->isEnabledTo(tile->parentWidget()),
-                     qPrintable(QStringLiteral("tile %1 enabled wrongly").arg(c)));
             if (carried) {
-                const QPoint centre = tile->mapTo(&f, Board::kTileGrip);
+                const QPoint centre = f.TilePanels[c]->mapTo(&f, Board::kTileGrip);
                 QVERIFY2(f.rect().contains(centre), "the carried tile left the window");
             }
+            checkShown(c);
         }
         for (int j = 1; j <= Board::kColumns; ++j) {
-            const int tag = f.SlotPanels[j]->Tag;
-            if (tag == kNoLetter || f.Timer1[j]->Enabled())
+            const int letter = board.slot(j).letter;
+            if (letter == kNoLetter || board.slot(j).releasePending)
                 continue;
-            bool holdsIt = false;
-            for (int c = 1; c <= Board::kColumns; ++c)
-                holdsIt |= f.TilePanels[c]->parentWidget() == f.SlotPanels[j] &&
-                           s.PickedTile != c && f.TilePanels[c]->Tag == tag;
+            const int c = board.tileInSlot(j);
             QVERIFY2(
-                holdsIt,
+                c > 0 && !board.carried(c) && board.tile(c).letter == letter,
                 qPrintable(QStringLiteral("slot %1 records a letter no tile in it shows").arg(j)));
         }
         if (s.CurrentWord != lastWord && s.CurrentWord != 0) {
@@ -128,12 +154,12 @@ class MonkeyTest : public QObject {
                 QVector<VclTimer*> timers{f.ZeitTimer, f.TextBlinkTimer, f.BlinkTimer, f.IntroTimer,
                                           f.Wait};
                 for (int j = 1; j <= Board::kColumns; ++j)
-                    if (f.Timer1[j]->Enabled())
+                    if (game->board().slot(j).releasePending)
                         timers.append(f.Timer1[j]);
                 VclTimer* timer = timers[chance(int(timers.size()))];
                 if (timer->Enabled())
                     timer->tick();
-            } else if (action < 81 && game->state().PickedTile == 0 && !f.IntroTimer->Enabled() &&
+            } else if (action < 81 && game->board().PickedTile() == 0 && !f.IntroTimer->Enabled() &&
                        !f.Wait->Enabled()) {
                 game->gatherTiles(); // a player who knows the word
                 game->solveWord();
@@ -161,7 +187,7 @@ class MonkeyTest : public QObject {
             checkInvariants();
             if (QTest::currentTestFailed()) {
                 qInfo("failed at step %d after action %d at (%d, %d), picked %d", step, action,
-                      at.x(), at.y(), game->state().PickedTile);
+                      at.x(), at.y(), game->board().PickedTile());
                 return;
             }
         }

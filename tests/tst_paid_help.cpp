@@ -2,22 +2,17 @@
 #include <QAction>
 #include <QTest>
 
-#include "BoardGeometry.h"
+#include "Board.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "VclTimer.h"
 
 namespace {
 
-struct Playing {
+struct Playing : RoundOne {
     explicit Playing(const QString& word, char helpMode = 1,
                      const QString& hint = QStringLiteral("Gegenteil von kalt"))
-        : game({{word, hint}}, QByteArray(1, helpMode) + QByteArray(1, '\0')) {
-        game.f().NeuesSpiel1Click();
-        game.cues.played.clear();
-    }
-    GameFixture game;
-    TForm1& f() { return game.f(); }
+        : RoundOne(word, hint, QByteArray(1, helpMode) + QByteArray(1, '\0')) {}
     QStringList slotCaptions(int n) {
         QStringList captions;
         for (int p = 1; p <= n; ++p)
@@ -95,7 +90,7 @@ class PaidHelpTest : public QObject {
         QCOMPARE(p.game.state().LetterPrice, 32);
         // The revealed letters only show: the slots are still free.
         for (int s = 1; s <= 4; ++s)
-            QCOMPARE(p.f().SlotPanels[s]->Tag, -1);
+            QCOMPARE(p.game.board().slot(s).letter, -1);
     }
 
     void lettersAtRandomPlacesEachOnce() {
@@ -114,7 +109,7 @@ class PaidHelpTest : public QObject {
         game.f().Buchstabezeigen1Click();
         game.f().Buchstabezeigen1Click();
         QVERIFY(!game.f().Buchstabezeigen1->isEnabled());
-        game.solveWordByTags();
+        game.solveWordOnBoard();
         QVERIFY(game.f().Buchstabezeigen1->isEnabled());
         QCOMPARE(game.state().LetterPrice, 2);
         for (int s = 1; s <= Board::kColumns; ++s)
@@ -145,7 +140,7 @@ class PaidHelpTest : public QObject {
         p.f().Buchstabezeigen1Click();
         QVERIFY(p.f().HinweisPfeil->isHidden());
         QCOMPARE(p.f().HinweisPfeil->x(), Board::ArrowLeft(p.f().SlotPanels[2]->x()));
-        QCOMPARE(p.f().BlinkTimer->Tag, 0);
+        QCOMPARE(p.game.board().arrowBlinks(), 0);
         for (int i = 0; i < 5; ++i)
             p.f().BlinkTimer->tick();
         QVERIFY(p.f().BlinkTimer->Enabled());

@@ -156,14 +156,16 @@ class SoundMutingTest : public QObject {
         g.f().NeuesSpiel1Click();
         const QStringList musicCalls = g.game.music.calls;
         g.game.cues.played.clear();
-        const QString slotTags =
-            QStringLiteral("%1 %2").arg(g.f().SlotPanels[1]->Tag).arg(g.f().SlotPanels[2]->Tag);
+        const QString slotTags = QStringLiteral("%1 %2")
+                                     .arg(g.game.board().slot(1).letter)
+                                     .arg(g.game.board().slot(2).letter);
 
         pressCtrlM(g.f().windowHandle());
         QVERIFY(g.muting.Muted());
-        QCOMPARE(
-            QStringLiteral("%1 %2").arg(g.f().SlotPanels[1]->Tag).arg(g.f().SlotPanels[2]->Tag),
-            slotTags);
+        QCOMPARE(QStringLiteral("%1 %2")
+                     .arg(g.game.board().slot(1).letter)
+                     .arg(g.game.board().slot(2).letter),
+                 slotTags);
         QCOMPARE(g.game.cues.played, QVector<Cue>{});
         QVERIFY(g.f().ZeitTimer->Enabled());
         QCOMPARE(g.game.music.calls, musicCalls);

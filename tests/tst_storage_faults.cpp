@@ -136,11 +136,9 @@ struct Game : OtherWindows {
 
     QStringList listedWords() const { return ::listedWords(*form4); }
 
-    // Puts every letter of the round's word in its slot by tag, as put-downs do, and checks it.
+    // Puts every letter of the round's word in its slot, as put-downs do, and checks it.
     void solveRound() {
-        const QByteArray word = state().WordTable[state().CurrentWord].Word.bytes();
-        for (int p = 1; p <= word.size(); ++p)
-            form1->SlotPanels[p]->Tag = LetterIndex(word[p - 1]);
+        spellWordOnBoard(state().board, state().roundWord);
         form1->WortPruefen();
     }
 };
@@ -331,10 +329,10 @@ void TestStorageFaults::optionsHoldAfterOk() {
     QCOMPARE(game.state().GameSettings.LetterOrder, kLettersAlphabetical);
     expectGameGoesOn();
     // The options in memory rule the round: tiles in alphabetical order.
-    const QByteArray word = game.state().WordTable[game.state().CurrentWord].Word.bytes();
+    const QByteArray& word = game.state().roundWord;
     const QVector<int> expected = alphabeticalLayout(word);
     for (int c = 1; c <= word.size(); ++c)
-        QCOMPARE(game.form1->TilePanels[c]->Tag, expected[c - 1]);
+        QCOMPARE(game.state().board.tile(c).letter, expected[c - 1]);
 }
 
 int main(int argc, char* argv[]) {

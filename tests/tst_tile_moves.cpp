@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "BoardGeometry.h"
+#include "Board.h"
 #include "Controls.h"
 #include "GameFixture.h"
 #include "VclTimer.h"
@@ -12,15 +12,9 @@ namespace {
 const QByteArray kAlphabetical("\x01\x01", 2);
 
 // A shown game whose first round lays out the word's letters in alphabetical order.
-struct Round {
-    explicit Round(const QString& word) : game({{word, QStringLiteral("Hinweis")}}, kAlphabetical) {
-        game.show();
-        game.f().NeuesSpiel1Click();
-        game.cues.played.clear();
-    }
-    GameFixture game;
-    TForm1& f() { return game.f(); }
-    GameState& s() { return game.state(); }
+struct Round : RoundOne {
+    explicit Round(const QString& word)
+        : RoundOne(word, QStringLiteral("Hinweis"), kAlphabetical, 1, true) {}
 };
 
 const QPoint kBareWindow(300, 208); // between the rows, right of Label3
@@ -35,8 +29,8 @@ class TileMovesTest : public QObject {
         TPanel* tile = r.f().TilePanels[1];
         const QPoint home = tile->pos();
         r.game.click(r.game.tileCentre(1));
-        QCOMPARE(r.s().PickedTile, 1);
-        QCOMPARE(r.s().TargetSlot, 0);
+        QCOMPARE(r.game.board().PickedTile(), 1);
+        QCOMPARE(r.game.board().TargetSlot(), 0);
         QCOMPARE(r.game.cues.played, QVector<Cue>{Cue::PickUp});
         QVERIFY(!tile->isEnabled());
         QVERIFY(!r.f().HomePanels[1]->isEnabled());
@@ -49,22 +43,22 @@ class TileMovesTest : public QObject {
         r.game.moveTo(r.game.slotCentre(2));
         QCOMPARE(tile->parentWidget(), r.f().SlotPanels[2]);
         QCOMPARE(tile->pos(), QPoint(1, 1));
-        QCOMPARE(r.s().TargetSlot, 2);
+        QCOMPARE(r.game.board().TargetSlot(), 2);
 
         r.game.moveTo(r.game.slotCentre(3)); // from one free slot straight to the next
-        QCOMPARE(r.s().TargetSlot, 3);
+        QCOMPARE(r.game.board().TargetSlot(), 3);
 
         r.game.moveTo(kBareWindow);
-        QCOMPARE(r.s().TargetSlot, 0);
+        QCOMPARE(r.game.board().TargetSlot(), 0);
         QCOMPARE(tile->parentWidget(), &r.f());
     }
 
     void putDownFillsSlot() {
         Round r(QStringLiteral("ABC"));
         r.game.placeTile(2, 1); // B into slot 1
-        QCOMPARE(r.f().SlotPanels[1]->Tag, 1);
-        QCOMPARE(r.s().PickedTile, 0);
-        QCOMPARE(r.s().TargetSlot, 0);
+        QCOMPARE(r.game.board().slot(1).letter, 1);
+        QCOMPARE(r.game.board().PickedTile(), 0);
+        QCOMPARE(r.game.board().TargetSlot(), 0);
         QVERIFY(r.f().TilePanels[2]->isEnabled());
         QCOMPARE(r.f().TilePanels[2]->parentWidget(), r.f().SlotPanels[1]);
         QCOMPARE(r.game.cues.played, QVector<Cue>({Cue::PickUp, Cue::PutDown}));
@@ -74,7 +68,7 @@ class TileMovesTest : public QObject {
         Round r(QStringLiteral("ABC"));
         r.game.click(r.game.tileCentre(1));
         r.game.click(kBareWindow);
-        QCOMPARE(r.s().PickedTile, 1);
+        QCOMPARE(r.game.board().PickedTile(), 1);
         QCOMPARE(r.game.cues.played, QVector<Cue>{Cue::PickUp});
     }
 
@@ -82,19 +76,19 @@ class TileMovesTest : public QObject {
         Round r(QStringLiteral("ABC"));
         r.game.placeTile(1, 1);
         r.game.click(r.game.tileCentre(1)); // lift A out of slot 1 again
-        QCOMPARE(r.s().PickedTile, 1);
-        QVERIFY(r.f().Timer1[1]->Enabled());
-        QCOMPARE(r.f().SlotPanels[1]->Tag, 0);
+        QCOMPARE(r.game.board().PickedTile(), 1);
+        QVERIFY(r.f().Timer1[1]->Enabled() && r.game.board().slot(1).releasePending);
+        QCOMPARE(r.game.board().slot(1).letter, 0);
         r.game.moveTo(r.game.slotCentre(1));
-        QCOMPARE(r.s().TargetSlot, 0); // carried on by the window, not snapped back
+        QCOMPARE(r.game.board().TargetSlot(), 0); // carried on by the window, not snapped back
         QCOMPARE(r.f().TilePanels[1]->parentWidget(), &r.f());
 
         r.f().Timer1[1]->tick();
-        QCOMPARE(r.f().SlotPanels[1]->Tag, -1);
-        QVERIFY(!r.f().Timer1[1]->Enabled());
+        QCOMPARE(r.game.board().slot(1).letter, -1);
+        QVERIFY(!r.f().Timer1[1]->Enabled() && !r.game.board().slot(1).releasePending);
         r.game.moveTo(kBareWindow);
         r.game.moveTo(r.game.slotCentre(1));
-        QCOMPARE(r.s().TargetSlot, 1);
+        QCOMPARE(r.game.board().TargetSlot(), 1);
     }
 
     void twoLiftsWithinHalfASecondFreeBothSlots() {
@@ -106,11 +100,14 @@ class TileMovesTest : public QObject {
         r.game.moveTo(r.game.slotCentre(3));
         r.game.click(r.game.slotCentre(3));
         r.game.click(r.game.tileCentre(2)); // second lift while slot 1 is pending
-        QVERIFY(r.f().Timer1[1]->Enabled());
-        QVERIFY(r.f().Timer1[2]->Enabled());
-        QTRY_COMPARE_WITH_TIMEOUT(r.f().SlotPanels[1]->Tag, -1, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(r.f().SlotPanels[2]->Tag, -1, 3000);
-        QCOMPARE(r.f().SlotPanels[3]->Tag, 0);
+        QVERIFY(r.f().Timer1[1]->Enabled() && r.game.board().slot(1).releasePending);
+        QVERIFY(r.f().Timer1[2]->Enabled() && r.game.board().slot(2).releasePending);
+        r.f().Timer1[1]->tick(); // each slot's own half second runs out
+        r.f().Timer1[2]->tick();
+        QCOMPARE(r.game.board().slot(1).letter, -1);
+        QCOMPARE(r.game.board().slot(2).letter, -1);
+        QVERIFY(!r.f().Timer1[1]->Enabled() && !r.f().Timer1[2]->Enabled());
+        QCOMPARE(r.game.board().slot(3).letter, 0);
     }
 
     void rightButtonRelease_data() {
@@ -134,13 +131,13 @@ class TileMovesTest : public QObject {
                               : r.f().findChild<QWidget*>(over)->geometry().center();
         r.game.moveTo(at);
         r.game.release(at, Qt::RightButton);
-        QCOMPARE(r.s().PickedTile == 0, sendsHome);
+        QCOMPARE(r.game.board().PickedTile() == 0, sendsHome);
         if (sendsHome) {
             QCOMPARE(r.f().TilePanels[2]->parentWidget(), &r.f());
             QCOMPARE(r.f().TilePanels[2]->pos(), r.f().HomePanels[2]->pos() + QPoint(1, 1));
             QVERIFY(r.f().TilePanels[2]->isEnabled());
             QCOMPARE(r.game.cues.played.last(), Cue::SendHome);
-            QCOMPARE(r.s().TargetSlot, 0);
+            QCOMPARE(r.game.board().TargetSlot(), 0);
         }
     }
 
@@ -189,7 +186,7 @@ class TileMovesTest : public QObject {
         QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, pressAt);
         QTest::mouseMove(window, releaseAt);
         QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, releaseAt);
-        QCOMPARE(r.s().PickedTile == 0, sendsHome);
+        QCOMPARE(r.game.board().PickedTile() == 0, sendsHome);
         QCOMPARE(r.game.cues.played.contains(Cue::SendHome), sendsHome);
         if (sendsHome) {
             QCOMPARE(r.f().TilePanels[2]->parentWidget(), &r.f());
@@ -201,7 +198,7 @@ class TileMovesTest : public QObject {
         Round r(QStringLiteral("ABC"));
         r.game.click(r.game.tileCentre(1));
         r.game.release(kBareWindow, Qt::LeftButton);
-        QCOMPARE(r.s().PickedTile, 1);
+        QCOMPARE(r.game.board().PickedTile(), 1);
     }
 
     void tileAtHomeStopsTheCarriedTile() {
@@ -220,26 +217,26 @@ class TileMovesTest : public QObject {
         r.game.placeTile(1, 1);
         r.game.click(r.game.tileCentre(2));
         r.game.moveTo(r.game.slotCentre(1));
-        QCOMPARE(r.s().TargetSlot, 0);
+        QCOMPARE(r.game.board().TargetSlot(), 0);
         QCOMPARE(r.f().TilePanels[2]->geometry().center() + QPoint(1, 1), r.game.slotCentre(1));
     }
 
     void letterlessTileLeavesSlotFree() {
         Round r(QStringLiteral("A-"));
-        const int dash = r.game.homeTileWithLetter(-1);
-        QVERIFY(dash > 0);
+        const int dash = r.game.board().tile(1).letter == kNoLetter ? 1 : 2;
+        QCOMPARE(r.game.board().tile(dash).letter, kNoLetter);
         r.game.placeTile(dash, 1);
-        QCOMPARE(r.f().SlotPanels[1]->Tag, -1);
+        QCOMPARE(r.game.board().slot(1).letter, -1);
         // Another tile goes into the same slot, on top; the slot shows only its one-pixel
         // rim around the tile lying in it.
-        const int a = r.game.homeTileWithLetter(0);
+        const int a = r.game.board().homeTileWithLetter(0);
         const QPoint rim =
             r.f().SlotPanels[1]->geometry().topLeft() + QPoint(0, Board::kBoxSize.height() / 2);
         r.game.click(r.game.tileCentre(a));
         r.game.moveTo(QPoint(rim.x(), 208));
         r.game.moveTo(rim);
         r.game.click(rim);
-        QCOMPARE(r.f().SlotPanels[1]->Tag, 0);
+        QCOMPARE(r.game.board().slot(1).letter, 0);
         QCOMPARE(r.f().TilePanels[a]->parentWidget(), r.f().SlotPanels[1]);
     }
 
@@ -248,7 +245,7 @@ class TileMovesTest : public QObject {
         game.show();
         game.f().TilePanels[4]->show();
         game.click(game.tileCentre(4));
-        QCOMPARE(game.state().PickedTile, 0);
+        QCOMPARE(game.board().PickedTile(), 0);
         QVERIFY(game.cues.played.isEmpty());
     }
 };

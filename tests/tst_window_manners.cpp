@@ -36,7 +36,7 @@ QPushButton* openWindowWithButton(GameFixture& game, const QString& window, cons
     if (window == QLatin1String("Form2")) {
         game.f().NeuesSpiel1Click();
         game.state().Round = 11;
-        game.solveWordByTags(); // no table yet: any score is a record
+        game.solveWordOnBoard(); // no table yet: any score is a record
         QTest::keyClicks(game.form2->Edit1, QStringLiteral("Zoe"));
         return game.form2->Button1;
     }

@@ -9,10 +9,9 @@ namespace {
 
 const QByteArray kAlphabetical("\x01\x01", 2);
 
-// Puts letters into the slots as a put-down does and runs the check.
-void fillSlots(TForm1& form, const QVector<int>& tags) {
-    for (int p = 1; p <= tags.size(); ++p)
-        form.SlotPanels[p]->Tag = tags[p - 1];
+// Puts letters into the slots as put-downs do and runs the check.
+void fillSlots(TForm1& form, const QVector<int>& letters) {
+    putLettersInSlots(form.State().board, letters);
     form.WortPruefen();
 }
 
@@ -79,7 +78,7 @@ class WordCheckTest : public QObject {
         fillSlots(game.f(), {0, 7, 18, 20});
         QCOMPARE(game.state().StatusMessage, QByteArray("Das ist nicht das gesuchte Wort!"));
         QVERIFY(game.f().TextBlinkTimer->Enabled());
-        QCOMPARE(game.f().TextBlinkTimer->Tag, 0);
+        QCOMPARE(game.state().statusBlinks, 0);
         QVERIFY(game.f().ZeitTimer->Enabled());
         QCOMPARE(game.cues.played, QVector<Cue>{Cue::WrongWord});
     }
@@ -93,7 +92,7 @@ class WordCheckTest : public QObject {
             game.f().Verinnen();
         game.f().TextBlinkTimer->setEnabled(true);
         game.cues.played.clear();
-        game.solveWordByTags();
+        game.solveWordOnBoard();
         QCOMPARE(game.dialogs.informed,
                  QStringList{QStringLiteral("Du hast das Wort erraten\nDu erhältst 19 Punkte")});
         QCOMPARE(game.state().Score, 19);
@@ -112,7 +111,7 @@ class WordCheckTest : public QObject {
             game.f().Verinnen();
         QVERIFY(!game.f().ZeitTimer->Enabled());
         game.state().Score = -30; // paid help made it negative
-        game.solveWordByTags();
+        game.solveWordOnBoard();
         QCOMPARE(game.dialogs.informed.last(),
                  QStringLiteral("Du hast das Wort erraten\nDu erhältst 0 Punkte"));
         QCOMPARE(game.state().Score, -30);
@@ -127,7 +126,7 @@ class WordCheckTest : public QObject {
         GameFixture game(words);
         game.f().NeuesSpiel1Click();
         for (int round = 1; round <= 10; ++round)
-            game.solveWordByTags();
+            game.solveWordOnBoard();
         QCOMPARE(game.dialogs.informed.size(), 10);
         QCOMPARE(game.state().Round, 11);
         QVERIFY(game.f().IntroTimer->Enabled()); // back on the welcome screen

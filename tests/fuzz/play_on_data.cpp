@@ -116,17 +116,16 @@ class Session : public OtherWindows {
                 form1_->Buchstabezeigen1Click();
             tickTimers();
 
-            const QByteArray word = state().WordTable[state().CurrentWord].Word.bytes();
+            const QByteArray word = state().roundWord;
             check(word.size() >= 1 && word.size() <= 10, "the round's word fits the board");
             click(form1_->TilePanels[1]->mapTo(form1_.get(), QPoint(20, 30)));
             click(form1_->SlotPanels[1]->geometry().center());
             form1_->Reset(Qt::RightButton);
 
             bool solvable = true;
-            for (int p = 1; p <= word.size(); ++p) {
-                form1_->SlotPanels[p]->Tag = LetterIndex(word[p - 1]);
-                solvable = solvable && form1_->SlotPanels[p]->Tag != kNoLetter;
-            }
+            for (int p = 1; p <= word.size(); ++p)
+                solvable = solvable && LetterIndex(word[p - 1]) != kNoLetter;
+            spellWordOnBoard(state().board, word);
             if (!solvable) {
                 form1_->Spielabbrechen1Click();
                 check(!form1_->Spielabbrechen1->isVisible(), "an unsolvable game can be given up");
