@@ -15,11 +15,14 @@
 #include "Accessibility.h"
 #include "Controls.h"
 #include "Fixtures.h"
+#include "GameFixture.h"
 #include "GameState.h"
+#include "MessageBoxes.h"
 #include "TBevel.h"
 #include "TForm2.h"
 #include "TForm3.h"
 #include "TForm4.h"
+#include "VclTimer.h"
 #include "Windows1252.h"
 #include "WordListView.h"
 
@@ -172,6 +175,14 @@ class AccessibilityTest : public QObject {
     void spokenNamesAreAnnouncedAsAsked_data();
     void spokenNamesAreAnnouncedAsAsked();
     void rowsReadInTheirOrderWhereverTheirControlsLie();
+    void roundInPlayReads();
+    void tileMovesAreAnnounced();
+    void countdownIsAnnouncedAtTensAndTheLastFive();
+    void blinkingTextIsAnnouncedOncePerBlink();
+    void boughtHelpIsAnnounced();
+    void solvedWordIsAnnounced();
+    void solvedWordBoxReads();
+    void welcomeAnimationIsQuiet();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -464,6 +475,184 @@ void AccessibilityTest::rowsReadInTheirOrderWhereverTheirControlsLie() {
     QCOMPARE(carried->parent()->text(QAccessible::Name), QStringLiteral("Buchstaben"));
     QCOMPARE(carried->parent()->indexOfChild(carried), 1);
     QCOMPARE(readable(fields[0])->childCount(), 0);
+}
+
+namespace {
+
+// Round 1 of "Uhr" with the tiles in alphabetical order: H, R, U in columns 1 to 3.
+struct UhrRound : RoundOne {
+    UhrRound()
+        : RoundOne(QStringLiteral("Uhr"), QStringLiteral("zeigt die Zeit"),
+                   QByteArray("\x01\x01", 2), 1, true) {
+        announcements().clear();
+    }
+    void blinkSix() {
+        for (int i = 0; i < 6; ++i)
+            f().TextBlinkTimer->tick();
+    }
+};
+
+} // namespace
+
+void AccessibilityTest::roundInPlayReads() {
+    UhrRound round;
+    QAccessibleInterface* window = readable(&round.f());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Mirelo V1.0"));
+    // Top to bottom, left to right; the background, the home boxes and the hidden columns
+    // are not read.
+    const QStringList expected{QStringLiteral("StaticText: Das Wortspiel"),
+                               QStringLiteral("StaticText: Mirelo-Team 2026"),
+                               QStringLiteral("List: Buchstaben"),
+                               QStringLiteral("  ListItem: Buchstabe H"),
+                               QStringLiteral("  ListItem: Buchstabe R"),
+                               QStringLiteral("  ListItem: Buchstabe U"),
+                               QStringLiteral("StaticText: Lösung"),
+                               QStringLiteral("List: Lösung"),
+                               QStringLiteral("  ListItem: Feld 1: leer"),
+                               QStringLiteral("  ListItem: Feld 2: leer"),
+                               QStringLiteral("  ListItem: Feld 3: leer"),
+                               QStringLiteral("StaticText: Zeit"),
+                               QStringLiteral("StaticText: Punkte"),
+                               QStringLiteral("StaticText: Zeit: 18"),
+                               QStringLiteral("Button: Menü"),
+                               QStringLiteral("StaticText: Punkte: 0"),
+                               QStringLiteral("StaticText: Runde 1 von 10")};
+    QCOMPARE(walk(window), expected);
+    QCOMPARE(unnamed(window), QStringList());
+}
+
+void AccessibilityTest::tileMovesAreAnnounced() {
+    UhrRound round;
+    GameFixture& game = round.game;
+    TForm1& form = round.f();
+    game.placeTile(3, 1); // U into the first slot
+    QCOMPARE(namesAnnouncedFor(form.TilePanels[3]),
+             (QStringList{QStringLiteral("Buchstabe U, aufgenommen"),
+                          QStringLiteral("Buchstabe U, in Feld 1")}));
+    QCOMPARE(namesAnnouncedFor(form.SlotPanels[1]), QStringList{QStringLiteral("Feld 1: U")});
+    QVERIFY(namesAnnouncedFor(form.SlotPanels[2]).isEmpty()); // carried over, never put down
+
+    // Lifted again and sent home with the right button.
+    announcements().clear();
+    game.gatherTiles();
+    QCOMPARE(
+        namesAnnouncedFor(form.TilePanels[3]),
+        (QStringList{QStringLiteral("Buchstabe U, aufgenommen"), QStringLiteral("Buchstabe U")}));
+    QCOMPARE(namesAnnouncedFor(form.SlotPanels[1]), QStringList{QStringLiteral("Feld 1: leer")});
+    QCOMPARE(readable(form.TilePanels[3])->parent()->text(QAccessible::Name),
+             QStringLiteral("Buchstaben"));
+}
+
+void AccessibilityTest::countdownIsAnnouncedAtTensAndTheLastFive() {
+    UhrRound round;
+    TForm1& form = round.f();
+    form.ZeitTimer->tick();
+    QCOMPARE(readable(form.Panel2)->text(QAccessible::Name), QStringLiteral("Zeit: 17"));
+    while (form.State().RoundPoints > 0)
+        form.ZeitTimer->tick();
+    QCOMPARE(namesAnnouncedFor(form.Panel2),
+             (QStringList{QStringLiteral("Zeit: 10"), QStringLiteral("Zeit: 5"),
+                          QStringLiteral("Zeit: 4"), QStringLiteral("Zeit: 3"),
+                          QStringLiteral("Zeit: 2"), QStringLiteral("Zeit: 1"),
+                          QStringLiteral("Zeit: 0")}));
+}
+
+void AccessibilityTest::blinkingTextIsAnnouncedOncePerBlink() {
+    UhrRound round;
+    GameFixture& game = round.game;
+    TForm1& form = round.f();
+    const QString wrong = QStringLiteral("Das ist nicht das gesuchte Wort!");
+    game.placeTile(1, 1); // H, R, U: not the word
+    game.placeTile(2, 2);
+    game.placeTile(3, 3);
+    // The blink starts by blanking the round's text; the line is read as the message all along.
+    form.TextBlinkTimer->tick();
+    QCOMPARE(form.Panel3->Caption(), QString());
+    QCOMPARE(readable(form.Panel3)->text(QAccessible::Name), wrong);
+    for (int i = 0; i < 5; ++i)
+        form.TextBlinkTimer->tick();
+    QCOMPARE(namesAnnouncedFor(form.Panel3), QStringList{wrong});
+
+    // The same wrong row once more: a new blink of the same text is told again, once.
+    announcements().clear();
+    game.gatherTiles();
+    game.placeTile(1, 1);
+    game.placeTile(2, 2);
+    game.placeTile(3, 3);
+    round.blinkSix();
+    QCOMPARE(namesAnnouncedFor(form.Panel3), QStringList{wrong});
+}
+
+void AccessibilityTest::boughtHelpIsAnnounced() {
+    UhrRound round;
+    TForm1& form = round.f();
+    form.Hinweisanzeigen1Click(); // the scripted box answers Ja
+    round.blinkSix();
+    QCOMPARE(namesAnnouncedFor(form.Panel3),
+             QStringList{QStringLiteral("Hinweis: zeigt die Zeit")});
+    QCOMPARE(namesAnnouncedFor(form.Panel1), QStringList{QStringLiteral("Punkte: -20")});
+
+    announcements().clear();
+    form.Buchstabezeigen1Click();
+    int bought = 0;
+    for (int slot = 1; slot <= 3; ++slot)
+        if (!namesAnnouncedFor(form.SlotPanels[slot]).isEmpty()) {
+            bought = slot;
+            QCOMPARE(namesAnnouncedFor(form.SlotPanels[slot]),
+                     QStringList{QStringLiteral("Feld %1: gekaufter Buchstabe %2")
+                                     .arg(slot)
+                                     .arg(QStringLiteral("UHR")[slot - 1])});
+        }
+    QVERIFY(bought > 0);
+    QCOMPARE(namesAnnouncedFor(form.Panel1), QStringList{QStringLiteral("Punkte: -22")});
+}
+
+void AccessibilityTest::solvedWordIsAnnounced() {
+    UhrRound round;
+    GameFixture& game = round.game;
+    TForm1& form = round.f();
+    QStringList whileTheBoxIsOpen;
+    game.dialogs.onInform = [&] { whileTheBoxIsOpen = namesAnnouncedFor(form.Panel3); };
+    game.solveWord();
+    QCOMPARE(game.dialogs.informed.value(0),
+             QStringLiteral("Du hast das Wort erraten\nDu erhältst 18 Punkte"));
+    QCOMPARE(whileTheBoxIsOpen, QStringList{QStringLiteral("Sehr gut!!")});
+    QCOMPARE(namesAnnouncedFor(form.Panel1), QStringList{QStringLiteral("Punkte: 18")});
+    QCOMPARE(namesAnnouncedFor(form.SlotPanels[3]).value(0), QStringLiteral("Feld 3: R"));
+}
+
+void AccessibilityTest::solvedWordBoxReads() {
+    // The box the game shows, read while it is open.
+    QWidget owner;
+    owner.show();
+    MessageBoxes boxes(&owner);
+    QStringList read;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QAccessibleInterface* root = readable(box);
+        read << roleName(root->role()) + QStringLiteral(": ") + root->text(QAccessible::Name);
+        read += walk(root);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    boxes.inform(QStringLiteral("Du hast das Wort erraten\nDu erhältst 18 Punkte"));
+    // Qt reads its message box as an alert, by the box's title.
+    QCOMPARE(read.value(0), QStringLiteral("AlertMessage: Information"));
+    QVERIFY(read.contains(
+        QStringLiteral("StaticText: Du hast das Wort erraten\nDu erhältst 18 Punkte")));
+    QVERIFY(read.filter(QStringLiteral("Button: OK")).size() == 1);
+}
+
+void AccessibilityTest::welcomeAnimationIsQuiet() {
+    GameFixture game;
+    game.show();
+    announcements().clear();
+    for (int i = 0; i < 40; ++i)
+        game.f().IntroTimer->tick();
+    for (int c = 1; c <= Board::kColumns; ++c)
+        QVERIFY(namesAnnouncedFor(game.f().TilePanels[c]).isEmpty());
+    QCOMPARE(readable(game.f().Panel3)->text(QAccessible::Name), QStringLiteral("Willkommen!"));
 }
 
 QTEST_MAIN(AccessibilityTest)
