@@ -1,8 +1,9 @@
 #!/bin/bash
 # Reads the built program in a real X window (Xvfb) as a screen reader does: through the
 # desktop's accessibility bus (AT-SPI), switched on the way a screen reader switches it on,
-# with Debian's python3-pyatspi. The windows are opened from the keyboard; what is read is
-# checked against what they show.
+# with Debian's python3-pyatspi. A round is started from the keyboard, its tiles, slots,
+# status line, countdown and points are read, the word is typed and the solved-word box read;
+# then the high-score and settings windows are opened from the keyboard and read.
 #
 # Usage: bash tests/script_real_window_screen_reader.sh <build folder>
 #

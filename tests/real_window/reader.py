@@ -1,12 +1,15 @@
 """Reads Mirelo in a real X window as a screen reader does: through the desktop's
-accessibility bus (AT-SPI), with Debian's pyatspi.
+accessibility bus (AT-SPI), with Debian's pyatspi, and plays a round by what it reads.
 
 Usage: /usr/bin/python3 reader.py <app folder> <word list TSV> <mirelo-words>
                                   <folder for screenshots> [--keep-all]
 
 Runs inside a session bus whose accessibility bus is switched on (screen_reader.sh); the app
-folder is laid out as for play.py. The windows are opened from the keyboard as in keys.py,
-and what they say is read through the accessibility bus alone, never from the screen.
+folder is laid out as for play.py. A round is started from the keyboard; its tiles, slots,
+status line, countdown and points are read, the word the tiles spell is typed, and the
+solved-word box and the new score are read. Then the game is aborted and the high-score and
+settings windows are opened and read. Everything checked is read through the accessibility
+bus, never from the screen.
 """
 
 import os
@@ -16,7 +19,7 @@ import sys
 import pyatspi
 
 from keys import KeyboardPlayer
-from play import HIGH_SCORE_SIZE, SETTINGS_SIZE, log, run_steps
+from play import HIGH_SCORE_SIZE, SETTINGS_SIZE, game_letter, german_key, log, run_steps
 from screen import Failure, find_window, run, wait_for
 
 # The high-score file the program finds: two results, the other ranks empty.
@@ -41,13 +44,14 @@ def fresh(accessible):
 
 
 def children(accessible):
+    """The shown objects right below: a screen reader passes over hidden ones."""
     fresh(accessible)
-    return [c for c in (accessible.getChildAtIndex(i) for i in range(accessible.childCount))
-            if c is not None]
+    found = (accessible.getChildAtIndex(i) for i in range(accessible.childCount))
+    return [c for c in found if c is not None and c.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 def descendants(accessible, depth=0):
-    """Every object below, depth first, with its depth."""
+    """Every shown object below, depth first, with its depth."""
     for child in children(accessible):
         yield depth, child
         yield from descendants(child, depth + 1)
@@ -70,6 +74,12 @@ def top_window(role, name):
 def find(root, role, name=None):
     return next((a for _, a in descendants(root)
                  if a.getRoleName() == role and (name is None or fresh(a).name == name)), None)
+
+
+def find_name(root, role, start):
+    """The name of the first object of the role whose name starts so, or None."""
+    return next((fresh(a).name for _, a in descendants(root)
+                 if a.getRoleName() == role and fresh(a).name.startswith(start)), None)
 
 
 def outline(root):
@@ -109,6 +119,53 @@ class ScreenReader(KeyboardPlayer):
         if find(frame, "push button", "Menü") is None:
             raise Failure("the main window's \"Menü\" button is not read: %s" % outline(frame))
         log("main window read: frame \"Mirelo V1.0\" with the button \"Menü\"")
+
+    def read_round(self):
+        """A round started with F10: its board and displays read, its word typed."""
+        self.choose_by_key("welcome", 1)  # "Neues Spiel"
+        frame = self.main_frame()
+        wait_for("the status line read as \"Runde 1 von 10\"",
+                 lambda: find(frame, "label", "Runde 1 von 10"))
+        tiles = [a.name for a in children(find(frame, "list", "Buchstaben"))]
+        word = self.by_length.get(len(tiles))
+        if word is None:
+            raise Failure("the tiles read are not a word of the list: %s" % tiles)
+        letters = sorted((game_letter(ch) for ch in word), key=german_key)
+        expect("the tiles (alphabetical)", tiles, ["Buchstabe " + letter for letter in letters])
+        expect("the slots", [a.name for a in children(find(frame, "list", "Lösung"))],
+               ["Feld %d: leer" % (i + 1) for i in range(len(word))])
+        countdown = find_name(frame, "label", "Zeit: ")
+        if not 0 < int(countdown[len("Zeit: "):]) <= 6 * len(word):
+            raise Failure("the countdown reads %r for %d letters" % (countdown, len(word)))
+        expect("the points", find_name(frame, "label", "Punkte: "), "Punkte: 0")
+        expect("the main window's silent objects", silent(frame), [])
+        log("round 1 read: tiles %s, %s, %s, \"Runde 1 von 10\"; the main window reads:\n%s"
+            % (" ".join(letters), countdown, "Punkte: 0", "\n".join(outline(frame))))
+
+        self.type_word(word, 1)
+        box = wait_for("the solved-word box on the accessibility bus",
+                       lambda: top_window("alert", "Information"))
+        message = find_name(box, "label", "Du hast das Wort erraten")
+        points = int(message.split("Du erhältst ")[1].split(" ")[0])
+        expect("the solved-word box", message,
+               "Du hast das Wort erraten\nDu erhältst %d Punkte" % points)
+        if find(frame, "label", "Sehr gut!!") is None:
+            raise Failure("the status line does not read \"Sehr gut!!\" behind the box")
+        expect("the slots of the solved word",
+               [a.name for a in children(find(frame, "list", "Lösung"))],
+               ["Feld %d: %s" % (i + 1, game_letter(ch)) for i, ch in enumerate(word)])
+        log("solved-word box read: %r" % message)
+        self.box_by_key("Information")
+        wait_for("the points read as \"Punkte: %d\"" % points,
+                 lambda: find(frame, "label", "Punkte: %d" % points))
+        wait_for("the status line read as \"Runde 2 von 10\"",
+                 lambda: find(frame, "label", "Runde 2 von 10"))
+        log("after the box: \"Punkte: %d\", \"Runde 2 von 10\"" % points)
+
+        self.choose_by_key("playing", 3)  # "Spiel abbrechen"
+        self.box_by_key("Bestätigung")
+        wait_for("the status line read as \"Willkommen!\"",
+                 lambda: find(frame, "label", "Willkommen!"))
 
     def read_high_scores(self):
         self.choose_by_key("welcome", 3)  # "Bestenliste zeigen"
@@ -177,8 +234,8 @@ def main():
     reader = ScreenReader(app_dir, words_tsv, words_tool, keep_all)
     with open(os.path.join(app_dir, "Rekorde.dat"), "wb") as f:
         f.write(score_file())
-    return run_steps(reader, [reader.start, reader.read_welcome, reader.read_high_scores,
-                              reader.read_settings, reader.quit_by_keys],
+    return run_steps(reader, [reader.start, reader.read_welcome, reader.read_round,
+                              reader.read_high_scores, reader.read_settings, reader.quit_by_keys],
                      shots, keep_all, "the windows read through the accessibility bus")
 
 
