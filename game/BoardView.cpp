@@ -139,6 +139,7 @@ void TForm1::describeBoard() {
     }
     describeRow(QStringLiteral("Buchstaben"), tiles);
     describeRow(Label3->Caption(), answerSlots);
+    setSpokenRole(Panel3, QAccessible::StatusBar); // a screen reader reads it on request
 }
 
 // The "Lösung" label stands left of the round's first slot; it stays there after the round.

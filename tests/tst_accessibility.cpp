@@ -517,7 +517,7 @@ void AccessibilityTest::roundInPlayReads() {
                                QStringLiteral("StaticText: Zeit: 18"),
                                QStringLiteral("Button: Menü"),
                                QStringLiteral("StaticText: Punkte: 0"),
-                               QStringLiteral("StaticText: Runde 1 von 10")};
+                               QStringLiteral("StatusBar: Runde 1 von 10")};
     QCOMPARE(walk(window), expected);
     QCOMPARE(unnamed(window), QStringList());
 }

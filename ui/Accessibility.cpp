@@ -14,6 +14,7 @@ namespace {
 // What the functions below note on the controls, read back by the interfaces.
 const char* const kDecoration = "mireloDecoration";
 const char* const kSpokenName = "mireloSpokenName";
+const char* const kSpokenRole = "mireloSpokenRole";
 const char* const kTableCell = "mireloTableCell"; // QPoint(column, row); row -1 for a header
 const char* const kTableName = "mireloTableName"; // on the window that holds the table
 const char* const kRowName = "mireloRowName";
@@ -246,6 +247,8 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTableCellI
             return cellOf(control).y() < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
         if (!rowOf(control).isEmpty())
             return QAccessible::ListItem;
+        if (const QVariant spoken = control->property(kSpokenRole); spoken.isValid())
+            return static_cast<QAccessible::Role>(spoken.toInt());
         if (control->isWindow())
             return control->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
         if (qobject_cast<const TPicture*>(control))
@@ -408,6 +411,10 @@ void describeRow(const QString& name, const QList<QWidget*>& controls) {
         controls[place]->setProperty(kRowName, name);
         controls[place]->setProperty(kRowPlace, place);
     }
+}
+
+void setSpokenRole(QWidget* control, QAccessible::Role role) {
+    control->setProperty(kSpokenRole, static_cast<int>(role));
 }
 
 void setSpokenName(QWidget* control, const QString& name, Announce announce) {

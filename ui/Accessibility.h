@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,10 @@ void describeTable(const QString& name, const QList<QWidget*>& headers,
 // Controls a screen reader walks as one list called name, in the order given (a row of the
 // board, left to right), wherever on their window they lie at the moment.
 void describeRow(const QString& name, const QList<QWidget*>& controls);
+
+// Gives a control the role a screen reader tells it by, where its kind does not say it (a
+// panel that is the window's status line).
+void setSpokenRole(QWidget* control, QAccessible::Role role);
 
 // When a screen reader hears of a new name: when it differs from the last one, now (a text
 // shown anew), or only when it next reads the control.

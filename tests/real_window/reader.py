@@ -125,7 +125,7 @@ class ScreenReader(KeyboardPlayer):
         self.choose_by_key("welcome", 1)  # "Neues Spiel"
         frame = self.main_frame()
         wait_for("the status line read as \"Runde 1 von 10\"",
-                 lambda: find(frame, "label", "Runde 1 von 10"))
+                 lambda: find(frame, "status bar", "Runde 1 von 10"))
         tiles = [a.name for a in children(find(frame, "list", "Buchstaben"))]
         word = self.by_length.get(len(tiles))
         if word is None:
@@ -149,7 +149,7 @@ class ScreenReader(KeyboardPlayer):
         points = int(message.split("Du erhältst ")[1].split(" ")[0])
         expect("the solved-word box", message,
                "Du hast das Wort erraten\nDu erhältst %d Punkte" % points)
-        if find(frame, "label", "Sehr gut!!") is None:
+        if find(frame, "status bar", "Sehr gut!!") is None:
             raise Failure("the status line does not read \"Sehr gut!!\" behind the box")
         expect("the slots of the solved word",
                [a.name for a in children(find(frame, "list", "Lösung"))],
@@ -159,13 +159,13 @@ class ScreenReader(KeyboardPlayer):
         wait_for("the points read as \"Punkte: %d\"" % points,
                  lambda: find(frame, "label", "Punkte: %d" % points))
         wait_for("the status line read as \"Runde 2 von 10\"",
-                 lambda: find(frame, "label", "Runde 2 von 10"))
+                 lambda: find(frame, "status bar", "Runde 2 von 10"))
         log("after the box: \"Punkte: %d\", \"Runde 2 von 10\"" % points)
 
         self.choose_by_key("playing", 3)  # "Spiel abbrechen"
         self.box_by_key("Bestätigung")
         wait_for("the status line read as \"Willkommen!\"",
-                 lambda: find(frame, "label", "Willkommen!"))
+                 lambda: find(frame, "status bar", "Willkommen!"))
 
     def read_high_scores(self):
         self.choose_by_key("welcome", 3)  # "Bestenliste zeigen"
