@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "Accessibility.h"
 #include "DataFolder.h"
 #include "DeferredSound.h"
 #include "MessageBoxes.h"
@@ -96,6 +97,7 @@ Program::Program(const QString& exeDir, const QString& soundModule)
     : Program(exeDir, chooseDataFolder(exeDir, playerDataFolder()), soundModule) {}
 
 Program::Program(const QString& exeDir, const DataFolder& data, const QString& soundModule) {
+    installAccessibility(); // before the first window
     // Beside the program, the main window takes the folder as it always has.
     parts_ = std::make_unique<Parts>(exeDir, data.besideProgram ? QString() : data.dir);
     // Everything is made; connect what the parts need of each other, then start.

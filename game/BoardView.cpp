@@ -4,14 +4,28 @@
 // the state and then call them.
 #include <QAction>
 
+#include "Accessibility.h"
 #include "Controls.h"
+#include "SpokenText.h"
 #include "TForm1.h"
+#include "Windows1252.h"
 
 namespace {
 
 void showIf(QWidget* control, bool shown) {
     if (control->isHidden() == shown)
         control->setVisible(shown);
+}
+
+// The welcome animation's letters come and go twice a second: a screen reader hears of the
+// board's changes only while a game runs.
+Announce boardNews(const GameState& state) {
+    return state.phase == GameState::Phase::Playing ? Announce::IfChanged : Announce::Quietly;
+}
+
+// The status line's text, also while a blink has it blank: the blink is one message.
+QString spokenStatus(const GameState& state) {
+    return state.statusLine.isEmpty() ? fromWindows1252(state.StatusMessage) : state.statusLine;
 }
 
 } // namespace
@@ -59,12 +73,21 @@ void TForm1::drawTile(int column) {
         if (TileImages[column]->Picture().cacheKey() != picture.cacheKey())
             TileImages[column]->setPicture(picture);
     }
+    const TilePlace place = state_.board.carried(column) ? TilePlace::Carried
+                            : tile.slot > 0              ? TilePlace::InSlot
+                                                         : TilePlace::Home;
+    setSpokenName(panel, spokenTile(tile.picture, place, tile.slot), boardNews(state_));
 }
 
 void TForm1::drawSlot(int column) {
-    const Board::Slot& slot = state_.board.slot(column);
+    const Board& board = state_.board;
+    const Board::Slot& slot = board.slot(column);
     SlotPanels[column]->setCaption(slot.revealed);
     setControlEnabled(SlotPanels[column], slot.takesTile);
+    // A carried tile over the slot is not in it until it is put down.
+    const int tile = board.tileInSlot(column);
+    const int letter = tile > 0 && !board.carried(tile) ? board.tile(tile).picture : kNoLetter;
+    setSpokenName(SlotPanels[column], spokenSlot(column, letter, slot.revealed), boardNews(state_));
 }
 
 // A lifted tile lies above every other control of its row.
@@ -82,6 +105,12 @@ void TForm1::drawDisplays() {
     Panel1->setCaption(state_.scoreShown ? QString::number(state_.Score) : QString());
     Panel2->setCaption(state_.countdownShown ? QString::number(state_.RoundPoints) : QString());
     Panel3->setCaption(state_.statusLine);
+    setSpokenName(Panel1, state_.scoreShown ? spokenScore(state_.Score) : Label2->Caption());
+    setSpokenName(
+        Panel2, state_.countdownShown ? spokenCountdown(state_.RoundPoints) : Label1->Caption(),
+        state_.countdownShown && countdownAnnounced(state_.RoundPoints) ? Announce::IfChanged
+                                                                        : Announce::Quietly);
+    setSpokenName(Panel3, spokenStatus(state_));
     // The praise shows in green while the player reads the points, then the line goes back
     // to its own maroon.
     const QColor statusColor = state_.praising ? QColor(Qt::darkGreen) : Look::kMaroon;
@@ -91,6 +120,26 @@ void TForm1::drawDisplays() {
     }
     Hinweisanzeigen1->setEnabled(state_.hintForSale);
     Buchstabezeigen1->setEnabled(state_.lettersForSale);
+}
+
+void TForm1::announceStatusLine() {
+    setSpokenName(Panel3, spokenStatus(state_), Announce::Now);
+}
+
+void TForm1::describeBoard() {
+    markAsDecoration(Background);
+    markAsDecoration(HinweisPfeil); // a bought letter is told by its slot
+    QList<QWidget*> tiles;
+    QList<QWidget*> answerSlots;
+    for (int c = 1; c <= Board::kColumns; ++c) {
+        markAsDecoration(HomePanels[c]); // an empty box; the tile tells where it lies
+        markAsDecoration(TileImages[c]); // the tile tells its letter
+        tiles << TilePanels[c];
+        answerSlots << SlotPanels[c];
+    }
+    describeRow(QStringLiteral("Buchstaben"), tiles);
+    describeRow(Label3->Caption(), answerSlots);
+    setSpokenRole(Panel3, QAccessible::StatusBar); // a screen reader reads it on request
 }
 
 // The "Lösung" label stands left of the round's first slot; it stays there after the round.

@@ -15,5 +15,7 @@ void TForm1::Blinkender_Text() {
         TextBlinkTimer->setEnabled(false);
     if (step.shown)
         PlayCue(Cue::StatusBlink);
+    if (state_.statusBlinks == 1)
+        announceStatusLine(); // a blink begins: told once, even when its text is not new
     drawDisplays();
 }

@@ -229,6 +229,7 @@ void TForm1::FormCreate() {
     setCursor(Cursors.crGrab);
     for (int c = 1; c <= Board::kColumns; ++c)
         createBoardColumn(c);
+    describeBoard();
     Intro();
 }
 

@@ -182,6 +182,10 @@ class TForm1 : public QWidget {
     void drawDisplays();
     void drawSolutionLabel();
     void raiseTile(int column);
+    // What a screen reader reads of the board, told by the same drawing: which controls
+    // are the rows of tiles and slots and which only decorate, and a status blink begun.
+    void describeBoard();
+    void announceStatusLine();
 
     GameState state_;
     CuePlayer& cues_;

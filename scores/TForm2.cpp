@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "GameState.h"
@@ -40,6 +41,7 @@ TForm2::TForm2(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mai
       dialogs_(dialogs), mainWindow_(mainWindow),
       today_(today ? std::move(today) : todayAsShortDate) {
     setObjectName(QStringLiteral("Form2"));
+    setAccessibleName(QStringLiteral("Neuer Rekord")); // no title bar: named by its heading
     setFixedSize(392, 199);
     setFont(pixelFont(kSansSerif, 11, false));
     fillBackground(this, kButtonFace);
@@ -69,6 +71,7 @@ TForm2::TForm2(GameState& state, CuePlayer& cues, Dialogs& dialogs, QWidget* mai
                                         " rgb(160, 160, 160) white; }"));
     Edit1->setAttribute(Qt::WA_NoMousePropagation);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Freigabe(); });
+    nameAfterLabel(Edit1, Label2);
 
     Button1 = place(new QPushButton(QStringLiteral("OK"), Panel1), "Button1", {160, 144, 73, 33});
     Button1->setFont(pixelFont(kArial, 13, true));

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "GameState.h"
 #include "InputRouting.h"
@@ -58,6 +59,7 @@ TForm3::TForm3(GameState& state, CuePlayer& cues, QWidget* mainWindow)
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
+    setAccessibleName(QStringLiteral("Bestenliste")); // the title is never shown
     setFixedSize(369, 500);
     setFont(pixelFont(kSansSerif, 11, false));
     fillBackground(this, kMaroon);
@@ -67,6 +69,7 @@ TForm3::TForm3(GameState& state, CuePlayer& cues, QWidget* mainWindow)
     // Six pixels wider than the window: cut.
     Background = place(new TPicture(this), "Background", {0, 0, 375, 500});
     Background->setPicture(highScoreBackground());
+    markAsDecoration(Background);
 
     Label1 = named(makeLabel(this, {8, 20, 361, 41}, QStringLiteral("Bestenliste"),
                              pixelFont(kArial, 35, true), kRed, Qt::AlignCenter),
@@ -103,6 +106,16 @@ TForm3::TForm3(GameState& state, CuePlayer& cues, QWidget* mainWindow)
     pressOnEnter(Button1);
 
     FormCreate();
+
+    // A screen reader walks the ranks as a table, rank 1 first, whatever the panels' order.
+    QList<QList<QWidget*>> rows(kScoreRanks);
+    for (int p = 5; p <= 14; ++p) {
+        const int rank = rankOfPanel[p];
+        rows[rank - 1] = {Panels[p], ScoreCells[rank], ScoreCells[10 + rank],
+                          ScoreCells[20 + rank]};
+    }
+    describeTable(QStringLiteral("Bestenliste"), {Panels[1], Panels[2], Panels[3], Panels[4]},
+                  rows);
 }
 
 void TForm3::FormCreate() {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "GameState.h"
@@ -105,6 +106,10 @@ void TForm4::createControls() {
     Label3 = named(makeLabel(GroupBox1, {24, 24, 121, 17}, QStringLiteral("Wortliste"), windowFont,
                              kBlack, Qt::AlignLeft | Qt::AlignVCenter),
                    "Label3");
+    // The fields and the list are read by the labels above them.
+    nameAfterLabel(Edit1, Label1);
+    nameAfterLabel(Edit2, Label2);
+    nameAfterLabel(ListBox1, Label3);
 
     GroupBox2 = place(new QGroupBox(QStringLiteral("Buchstaben-Hilfe"), this), "GroupBox2",
                       {8, 256, 169, 105});

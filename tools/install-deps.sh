@@ -13,6 +13,7 @@ packages=(
   appstream desktop-file-utils
   dpkg-dev lintian
   python3
+  python3-pyatspi at-spi2-core dbus-x11 qt6-base-private-dev # what a screen reader reads, in the tests
 )
 
 missing=()

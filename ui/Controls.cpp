@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "Accessibility.h"
+
 void setControlEnabled(QWidget* control, bool enabled) {
     control->setEnabled(enabled);
     control->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
@@ -66,6 +68,7 @@ void TPanel::setCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
+    announceCaptionChange(this);
 }
 
 void TPanel::paintEvent(QPaintEvent*) {
@@ -102,6 +105,8 @@ void TLabel::setCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
+    announceCaptionChange(this);
+    emit captionChanged(caption_);
 }
 
 void TLabel::paintEvent(QPaintEvent*) {

@@ -95,6 +95,9 @@ class TLabel : public MouseControl {
     QColor FontColor = Look::kBlack;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop;
 
+  signals:
+    void captionChanged(const QString& caption);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -3,17 +3,19 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "Accessibility.h"
 #include "Controls.h"
 
 // A raised box frame: a one-pixel line, light along the top and left edges and dark
 // along the bottom and right. It only draws; the mouse passes through to what lies
-// beneath.
+// beneath, and a screen reader passes over it.
 class TBevel : public QWidget {
     Q_OBJECT
 
   public:
     explicit TBevel(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        markAsDecoration(this);
     }
 
   protected:

@@ -568,35 +568,36 @@ class Player:
         self.check_scores(self.file_bytes("Rekorde.dat"))
 
 
-def main():
-    app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
-    keep_all = "--keep-all" in sys.argv[5:]
-    player = Player(app_dir, words_tsv, words_tool, keep_all)
+def run_steps(player, steps, shots, keep_all, done):
+    """Runs the player's steps and ends the program; a failure keeps the last screenshots
+    in the shots folder (with keep_all, every run keeps them all). Returns the exit code."""
     try:
-        player.start()
-        player.welcome()
-        player.play_game()
-        player.new_record()
-        player.high_scores()
-        player.settings()
-        player.aborted_game()
-        player.quit()
-        player.check_files()
+        for step in steps:
+            step()
     except Failure as failure:
         try:
             player.shot("failure")
         except Failure:
             pass
         player.screen.save_recent(shots)
-        player.stop()
         print("FAIL: %s" % failure)
         return 1
     finally:
         player.stop()
     if keep_all:
         player.screen.save_recent(shots)
-    print("PASS: a whole session in %.0f s" % (time.monotonic() - STARTED))
+    print("PASS: %s in %.0f s" % (done, time.monotonic() - STARTED))
     return 0
+
+
+def main():
+    app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
+    keep_all = "--keep-all" in sys.argv[5:]
+    player = Player(app_dir, words_tsv, words_tool, keep_all)
+    return run_steps(player, [player.start, player.welcome, player.play_game, player.new_record,
+                              player.high_scores, player.settings, player.aborted_game,
+                              player.quit, player.check_files],
+                     shots, keep_all, "a whole session")
 
 
 if __name__ == "__main__":

@@ -8,7 +8,8 @@
 # laid out alphabetically (Settings.dat 01 01), so their columns are known. A settings folder
 # of its own (XDG_CONFIG_HOME) keeps the player's real one out of it. Screenshots of a failing
 # run are kept in <build folder>/<shots folder name>/; MIRELO_KEEP_SHOTS=1 keeps every
-# screenshot of a run there, passing or not.
+# screenshot of a run there, passing or not. PLAYER_PYTHON names the Python that runs the player
+# (python3 when not set).
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build folder> <player> <shots folder name>}" && pwd)
@@ -19,7 +20,8 @@ source_dir=$(cd "$here/../.." && pwd)
 program="$build/mirelo"
 words_tool="$build/mirelo-words"
 
-for tool in Xvfb xdotool import python3; do
+python=${PLAYER_PYTHON:-python3}
+for tool in Xvfb xdotool import "$python"; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 for built in "$program" "$words_tool"; do
@@ -56,7 +58,7 @@ echo "Xvfb on display $DISPLAY"
 keep_all=()
 [ "${MIRELO_KEEP_SHOTS:-0}" = 1 ] && keep_all=(--keep-all)
 status=0
-PYTHONDONTWRITEBYTECODE=1 python3 "$here/$player" \
+PYTHONDONTWRITEBYTECODE=1 "$python" "$here/$player" \
     "$app" "$work/words.tsv" "$words_tool" "$work/shots" "${keep_all[@]}" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- program output ---"

@@ -1,0 +1,48 @@
+#include "SpokenText.h"
+
+#include "LetterIndex.h"
+
+namespace {
+
+QString letterName(int letterIndex) {
+    if (letterIndex >= 0 && letterIndex < kAlphabetLetters)
+        return QChar(u'A' + letterIndex);
+    if (letterIndex >= kLetterAe && letterIndex <= kLetterUe)
+        return QChar(u"ÄÖÜ"[letterIndex - kLetterAe]);
+    return {};
+}
+
+} // namespace
+
+QString spokenTile(int letterIndex, TilePlace place, int slot) {
+    const QString letter = letterName(letterIndex);
+    QString text = letter.isEmpty() ? QStringLiteral("Stein ohne Buchstaben")
+                                    : QStringLiteral("Buchstabe ") + letter;
+    if (place == TilePlace::Carried)
+        text += QStringLiteral(", aufgenommen");
+    else if (place == TilePlace::InSlot)
+        text += QStringLiteral(", in Feld %1").arg(slot);
+    return text;
+}
+
+QString spokenSlot(int slot, int tileLetterIndex, const QString& revealed) {
+    const QString field = QStringLiteral("Feld %1: ").arg(slot);
+    const QString letter = letterName(tileLetterIndex);
+    if (!letter.isEmpty())
+        return field + letter;
+    if (!revealed.isEmpty())
+        return field + QStringLiteral("gekaufter Buchstabe ") + revealed;
+    return field + QStringLiteral("leer");
+}
+
+QString spokenCountdown(int seconds) {
+    return QStringLiteral("Zeit: %1").arg(seconds);
+}
+
+QString spokenScore(int points) {
+    return QStringLiteral("Punkte: %1").arg(points);
+}
+
+bool countdownAnnounced(int seconds) {
+    return seconds % 10 == 0 || seconds <= 5;
+}
