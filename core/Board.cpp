@@ -70,6 +70,8 @@ void Board::pickUp(int column) {
 }
 
 void Board::carryTo(QPoint pointer) {
+    if (pickedTile_ == 0)
+        return;
     Tile& t = tileAt(pickedTile_);
     t.slot = 0;
     t.pos = pointer - kTileGrip;
@@ -77,7 +79,7 @@ void Board::carryTo(QPoint pointer) {
 }
 
 bool Board::snapInto(int j) {
-    if (slot(j).letter != kNoLetter)
+    if (pickedTile_ == 0 || slot(j).letter != kNoLetter)
         return false;
     Tile& t = tileAt(pickedTile_);
     t.slot = j;
@@ -87,11 +89,15 @@ bool Board::snapInto(int j) {
 }
 
 void Board::putDown() {
+    if (pickedTile_ == 0 || targetSlot_ == 0)
+        return;
     slotAt(targetSlot_).letter = tile(pickedTile_).letter;
     endCarry();
 }
 
 void Board::sendHome() {
+    if (pickedTile_ == 0)
+        return;
     Tile& t = tileAt(pickedTile_);
     t.slot = 0;
     t.pos = homeOf(pickedTile_);

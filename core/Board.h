@@ -109,7 +109,8 @@ class Board {
     void showPicture(int column, int picture);
     void hideTile(int column);
 
-    // The moves
+    // The moves. Those of the carried tile do nothing while no tile is carried, and a
+    // put-down nothing while the tile sits in no slot.
     void pickUp(int column);
     void carryTo(QPoint pointer);
     // Snaps the carried tile into slot j; false when the slot holds a letter.

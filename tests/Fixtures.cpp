@@ -43,6 +43,15 @@ void putLettersInSlots(Board& board, const QVector<int>& letters) {
 }
 
 void spellWordOnBoard(Board& board, const QByteArray& word) {
+    if (board.PickedTile() > 0)
+        board.sendHome();
+    for (int j = 1; j <= Board::kColumns; ++j) {
+        if (const int c = board.tileInSlot(j); c > 0) {
+            board.pickUp(c);
+            board.sendHome();
+        }
+        board.releaseSlot(j);
+    }
     for (int p = 1; p <= word.size(); ++p) {
         const int column = board.homeTileWithLetter(LetterIndex(word[p - 1]));
         if (column == 0)
