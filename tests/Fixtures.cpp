@@ -53,7 +53,11 @@ void spellWordOnBoard(Board& board, const QByteArray& word) {
         board.releaseSlot(j);
     }
     for (int p = 1; p <= word.size(); ++p) {
-        const int column = board.homeTileWithLetter(LetterIndex(word[p - 1]));
+        const int letter = LetterIndex(word[p - 1]);
+        int column = 0;
+        for (int c = Board::kColumns; c >= 1; --c)
+            if (letter != kNoLetter && board.tile(c).letter == letter && board.tile(c).slot == 0)
+                column = c; // the leftmost, shown or not
         if (column == 0)
             continue;
         board.pickUp(column);

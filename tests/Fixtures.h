@@ -69,7 +69,7 @@ QVector<std::pair<QString, QString>> numberedWords(int count);
 // Writes each letter on tile p and puts that tile into slot p with the moves of the mouse;
 // a kNoLetter leaves its slot empty.
 void putLettersInSlots(Board& board, const QVector<int>& letters);
-// Spells an upper-cased word into its slots with the tiles that show its letters, after
-// sending every tile home and releasing every slot at once; a letter no tile shows leaves its
-// slot empty.
+// Spells an upper-cased word into its slots with the tiles that spell its letters, shown or
+// not, after sending every tile home and releasing every slot at once; a letter no tile
+// spells leaves its slot empty.
 void spellWordOnBoard(Board& board, const QByteArray& word);

@@ -103,7 +103,7 @@ class Session : public OtherWindows {
     }
 
     // Up to ten rounds: buy help, carry a tile with the mouse, then put every letter in
-    // its slot by tag and check the word. A word that holds a character without a tile
+    // its slot on the board and check the word. A word that holds a character without a tile
     // cannot be solved; the game is then given up, as a player would.
     void playGame() {
         form1_->NeuesSpiel1Click();
