@@ -21,7 +21,7 @@ fail() {
 }
 
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian apt-get Xvfb xdotool import python3; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-deps.sh)"
+    command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-deps.sh --tests)"
 done
 for needed in "$build/mirelo" "$build/mirelo-words" "$build/default-data/WordData.dat"; do
     [ -e "$needed" ] || fail "$needed is not built (build mirelo, mirelo-words and default_data)"

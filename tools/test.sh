@@ -4,7 +4,7 @@
 # code an error.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/install-deps.sh"
+"$root/tools/install-deps.sh" --tests
 build="$root/build"
 source "$root/tools/fast-build.sh"
 fast_build_options "$build"
