@@ -73,7 +73,7 @@ void TForm1::TypeLetter(int letterIndex) {
             slot = s;
     }
     if (column == 0 || slot == 0) {
-        PlayCue(Cue::WrongWord); // the game's "that does not fit"
+        PlayCue(Cue::KeyRefused);
         return;
     }
     LetterClick(TileImages[column]); // pick up
@@ -95,7 +95,7 @@ void TForm1::TakeBackLastTile() {
             }
         }
     }
-    PlayCue(Cue::WrongWord); // no tile lies in a slot
+    PlayCue(Cue::KeyRefused); // no tile lies in a slot
 }
 
 void TForm1::SendCarriedTileHome() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <mpg123.h>
 
+#include "Cue.h"
+
 namespace {
 
 std::uint16_t le16(const char* p) {
@@ -194,7 +196,8 @@ std::optional<WaveCue> DecodeWave(const QByteArray& file, QString* error) {
 }
 
 std::optional<WaveCue> LoadCue(int n, QString* error) {
-    QFile file(QStringLiteral(":/sounds/Sound%1.wav").arg(n));
+    QFile file(n == CueNumber(Cue::KeyRefused) ? QStringLiteral(":/sounds/KeyRefused.wav")
+                                               : QStringLiteral(":/sounds/Sound%1.wav").arg(n));
     if (!file.open(QIODevice::ReadOnly)) {
         fail(error, QStringLiteral("no embedded sound %1").arg(n));
         return std::nullopt;

@@ -224,6 +224,25 @@ class SoundCuesTest : public QObject {
         QVERIFY(!LoadCue(-1));
     }
 
+    // The keyboard's refusal: a tick a typist hears between two keys, quieter than the
+    // button's, neither the two seconds of the wrong word nor the default sound.
+    void keyRefusalIsShortAndSoft() {
+        QString error;
+        const std::optional<WaveCue> tick = LoadCue(CueNumber(Cue::KeyRefused), &error);
+        QVERIFY2(tick, qPrintable(error));
+        QCOMPARE(int(tick->stored.formatTag), int(kWavePcm));
+        QCOMPARE(int(tick->stored.bitsPerSample), 16);
+        QCOMPARE(tick->sampleRate, 44100);
+        QCOMPARE(tick->channels, 1);
+        QVERIFY2(tick->seconds() >= 0.02 && tick->seconds() <= 0.06,
+                 qPrintable(QString::number(tick->seconds())));
+        const int peak = peakOf(*tick);
+        QVERIFY2(peak > 6000 && peak < peakOf(*LoadCue(CueNumber(Cue::Button))),
+                 qPrintable(QString::number(peak)));
+        QVERIFY(std::abs(tick->samples.front()) < 100 && std::abs(tick->samples.back()) < 100);
+        QVERIFY(tick->samples != DefaultCue(44100).samples);
+    }
+
     // The default sound: short, audible, and at the rate it is asked for.
     void defaultSoundIsShortAndAudible() {
         const WaveCue cue = DefaultCue(48000);
