@@ -134,7 +134,8 @@ void fillBackground(QWidget* widget, const QColor& color);
 void setTextColour(QWidget* control, const QColor& color,
                    QPalette::ColorRole role = QPalette::Text);
 
-// Moves a window to the middle of the primary screen's free area.
+// Moves a window to the middle of the primary screen's free area; one larger than that area
+// keeps its top-left corner (with the frame's title bar) inside it.
 void centreOnScreen(QWidget* window);
 
 // A font by character height in pixels.
