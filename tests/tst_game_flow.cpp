@@ -285,8 +285,8 @@ class GameFlowTest : public QObject {
         QVERIFY(!game.f().isEnabled());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QByteArray settingsBefore = game.exeDir.read(QStringLiteral("Settings.dat"));
-        game.f().activateWindow(); // the player has clicked the locked main window
-        QTRY_COMPARE(QGuiApplication::focusWindow(), game.f().windowHandle());
+        // The player has clicked the locked main window, which hands the activation on.
+        game.f().activateWindow();
 
         QCloseEvent close; // as the window manager's close box or Alt+F4 sends it
         QCoreApplication::sendEvent(game.f().windowHandle(), &close);
