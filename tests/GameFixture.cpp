@@ -143,9 +143,40 @@ void GameFixture::solveWord() {
     }
 }
 
-void GameFixture::solveWordByTags() {
-    const QByteArray word = state().WordTable[state().CurrentWord].Word.bytes();
+void solveWordByTags(TForm1& form) {
+    const GameState& state = form.State();
+    const QByteArray word = state.WordTable[state.CurrentWord].Word.bytes();
     for (int p = 1; p <= word.size(); ++p)
-        form->SlotPanels[p]->Tag = LetterIndex(word[p - 1]);
-    form->WortPruefen();
+        form.SlotPanels[p]->Tag = LetterIndex(word[p - 1]);
+    form.WortPruefen();
+}
+
+void GameFixture::solveWordByTags() {
+    ::solveWordByTags(*form);
+}
+
+FolderGame::FolderGame(const QString& folder, std::uint32_t seed,
+                       const std::function<void(GameState&)>& prepare)
+    : random(seed) {
+    form1 = std::make_unique<TForm1>(
+        GameServices{cues, music, dialogs, random, folder, {}, this, [] {}});
+    form1->FormCreate();
+    if (prepare)
+        prepare(state());
+    form2 = std::make_unique<TForm2>(state(), cues, dialogs, form1.get(),
+                                     [] { return QByteArray("24.12.2025"); });
+    form3 = std::make_unique<TForm3>(state(), cues, form1.get());
+    form4 = std::make_unique<TForm4>(state(), cues, dialogs, form1.get());
+}
+
+FolderGame::~FolderGame() = default;
+
+TForm2* FolderGame::newRecordDialog() {
+    return form2.get();
+}
+TForm3* FolderGame::highScoreWindow() {
+    return form3.get();
+}
+TForm4* FolderGame::settingsWindow() {
+    return form4.get();
 }

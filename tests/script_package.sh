@@ -20,14 +20,12 @@ fail() {
     exit 1
 }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian apt-get Xvfb xdotool import python3; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-deps.sh --tests)"
-done
+source "$root/tests/real_window/xvfb.sh"
+require_tools cpack dpkg-deb dpkg-shlibdeps lintian apt-get Xvfb xdotool import python3 || exit 1
 for needed in "$build/mirelo" "$build/mirelo-words" "$build/default-data/WordData.dat"; do
     [ -e "$needed" ] || fail "$needed is not built (build mirelo, mirelo-words and default_data)"
 done
 
-source "$root/tests/real_window/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
     stop_xvfb
@@ -133,10 +131,7 @@ chown "$player_owner" "$home"
 record_home="$work/record-home"
 record_data="$record_home/.local/share/Mirelo"
 mkdir -p "$record_data"
-cp "$root/tests/real_window/words.tsv" "$work/words.tsv"
-head -n 10 "$work/words.tsv" >"$work/game-words.tsv"
-"$build/mirelo-words" import "$work/game-words.tsv" "$record_data/WordData.dat" >/dev/null
-printf '\001\001' >"$record_data/Settings.dat"
+game_data "$build/mirelo-words" "$work" "$record_data"
 chown -R "$player_owner" "$record_home"
 locked_home="$work/locked-home"
 mkdir "$locked_home"

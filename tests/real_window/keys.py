@@ -10,13 +10,11 @@ Return closes the message boxes, Tab and Space confirm the new-record dialog, Ct
 switches the sound off and on, and "Beenden" ends the program.
 """
 
-import os
-import subprocess
 import sys
 import time
 
-from play import (MAIN_SIZE, MENU_OFFSET, PLAYING_MENU_HEIGHT, PLAYER_NAME, RECORD_DIALOG_SIZE,
-                  WELCOME_MENU_HEIGHT, Player, log)
+from play import (MENU_OFFSET, PLAYING_MENU_HEIGHT, PLAYER_NAME, RECORD_DIALOG_SIZE,
+                  WELCOME_MENU_HEIGHT, Player, log, run_steps)
 from screen import Failure, find_window, run, visible_windows, wait_for
 
 MUTED_TITLE = "Mirelo V1.0 (Ton aus)"
@@ -142,12 +140,7 @@ class KeyboardPlayer(Player):
         # "Beenden" is the fourth item of the welcome menu; the separator is skipped.
         self.choose_by_key("welcome", 4)
         self.box_by_key("Bestätigung")
-        try:
-            code = self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after \"Beenden\" was answered Yes")
-        if code != 0:
-            raise Failure("the program ended with exit code %d" % code)
+        self.wait_for_exit("\"Beenden\" was answered Yes")
         log("\"Beenden\" chosen with F10 and the arrows, answered with Return: ended")
 
 
@@ -155,28 +148,9 @@ def main():
     app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
     keep_all = "--keep-all" in sys.argv[5:]
     player = KeyboardPlayer(app_dir, words_tsv, words_tool, keep_all)
-    started = time.monotonic()
-    try:
-        player.start()
-        player.welcome()
-        player.play_game_by_keys()
-        player.new_record_by_keys()
-        player.quit_by_keys()
-    except Failure as failure:
-        try:
-            player.shot("failure")
-        except Failure:
-            pass
-        player.screen.save_recent(shots)
-        player.stop()
-        print("FAIL: %s" % failure)
-        return 1
-    finally:
-        player.stop()
-    if keep_all:
-        player.screen.save_recent(shots)
-    print("PASS: a whole game with the keyboard alone in %.0f s" % (time.monotonic() - started))
-    return 0
+    steps = [player.start, player.welcome, player.play_game_by_keys, player.new_record_by_keys,
+             player.quit_by_keys]
+    return run_steps(player, steps, shots, "a whole game with the keyboard alone", keep_all)
 
 
 if __name__ == "__main__":

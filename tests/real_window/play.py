@@ -134,6 +134,15 @@ class Player:
         if self.process:
             self.log_file.close()
 
+    def wait_for_exit(self, what):
+        """After "Beenden" was answered Yes: the program must end, with exit code 0."""
+        try:
+            code = self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end after %s" % what)
+        if code != 0:
+            raise Failure("the program ended with exit code %d" % code)
+
     def main_window(self):
         ids = run("xdotool", "search", "--onlyvisible", "--name", "^Mirelo V1\\.0$",
                   check=False).split()
@@ -550,12 +559,7 @@ class Player:
             raise Failure("the program ended although \"Beenden\" was answered No")
         self.choose("welcome", "Beenden")
         self.answer("Bestätigung", "Return")
-        try:
-            code = self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after \"Beenden\" was answered Yes")
-        if code != 0:
-            raise Failure("the program ended with exit code %d" % code)
+        self.wait_for_exit("\"Beenden\" was answered Yes")
         log("\"Beenden\" answered No: still running; answered Yes: ended with code 0")
 
     def check_files(self):
@@ -568,35 +572,36 @@ class Player:
         self.check_scores(self.file_bytes("Rekorde.dat"))
 
 
-def main():
-    app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
-    keep_all = "--keep-all" in sys.argv[5:]
-    player = Player(app_dir, words_tsv, words_tool, keep_all)
+def run_steps(player, steps, shots, passed, keep_all=False):
+    """Runs the steps on the player; a failure saves the last screenshots in shots and
+    prints FAIL with its reason. Returns the exit status."""
     try:
-        player.start()
-        player.welcome()
-        player.play_game()
-        player.new_record()
-        player.high_scores()
-        player.settings()
-        player.aborted_game()
-        player.quit()
-        player.check_files()
+        for step in steps:
+            step()
     except Failure as failure:
         try:
             player.shot("failure")
         except Failure:
             pass
         player.screen.save_recent(shots)
-        player.stop()
         print("FAIL: %s" % failure)
         return 1
     finally:
         player.stop()
     if keep_all:
         player.screen.save_recent(shots)
-    print("PASS: a whole session in %.0f s" % (time.monotonic() - STARTED))
+    print("PASS: %s in %.0f s" % (passed, time.monotonic() - STARTED))
     return 0
+
+
+def main():
+    app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
+    keep_all = "--keep-all" in sys.argv[5:]
+    player = Player(app_dir, words_tsv, words_tool, keep_all)
+    steps = [player.start, player.welcome, player.play_game, player.new_record,
+             player.high_scores, player.settings, player.aborted_game, player.quit,
+             player.check_files]
+    return run_steps(player, steps, shots, "a whole session", keep_all)
 
 
 if __name__ == "__main__":

@@ -19,14 +19,12 @@ source_dir=$(cd "$here/../.." && pwd)
 program="$build/mirelo"
 words_tool="$build/mirelo-words"
 
-for tool in Xvfb xdotool import python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
+source "$here/xvfb.sh"
+require_tools Xvfb xdotool import python3 || exit 1
 for built in "$program" "$words_tool"; do
     [ -x "$built" ] || { echo "FAIL: $built has not been built"; exit 1; }
 done
 
-source "$here/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
     stop_xvfb
@@ -44,10 +42,7 @@ cp "$source_dir/assets/music/Song1.mid" "$app/"
 # words.tsv: one word of each length 1 to 10, and last the word added in the settings
 # window. Umlauts and repeated letters test the tile order; every hint is short enough that
 # "Hinweis: " with it stays narrower than the wrong-word message.
-cp "$here/words.tsv" "$work/words.tsv"
-head -n 10 "$work/words.tsv" > "$work/game-words.tsv"
-"$words_tool" import "$work/game-words.tsv" "$app/WordData.dat"
-printf '\001\001' > "$app/Settings.dat"
+game_data "$words_tool" "$work" "$app"
 export XDG_CONFIG_HOME="$work/config"
 
 start_xvfb "$work" 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
