@@ -19,6 +19,7 @@ test_packages=(
   clang
   appstream desktop-file-utils
   dpkg-dev lintian
+  reuse
   python3
 )
 
