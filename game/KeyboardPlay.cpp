@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing with the keyboard: a typed letter carries the leftmost tile at home that shows it
 // into the leftmost free slot, Backspace sends the last placed tile home, Escape sends the
 // carried tile home, and F10 or the context-menu key opens the menu as "Menü" does. Every

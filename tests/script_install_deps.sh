@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs tools/install-deps.sh against stand-ins for dpkg-query, apt-get and clang on a machine
 # where nothing is installed, and checks what it asks apt-get for: a player's run only what
 # building and playing take, a tester's run the test tools besides, with the sanitizer

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with CPack and checks it as a player's machine would meet it:
 # the control fields and the contents (dpkg-deb), lintian's verdict, and the unpacked game
 # run from a read-only /usr under Xvfb by an ordinary user with a fresh home folder. The

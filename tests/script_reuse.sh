@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The source tree is REUSE-compliant: every file says its licence and copyright, in a
 # header or in .reuse/dep5, and every licence named has its text in LICENSES/.
 #

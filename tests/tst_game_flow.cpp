@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game flow: welcome screen, new game, abort, game end and quitting.
 #include <QAction>
 #include <QCloseEvent>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows on a screen with two device pixels per logical pixel (as QT_SCALE_FACTOR=2 or a
 // HiDPI desktop gives): they take the pictures drawn at twice the size, while every position
 // and size in logical pixels stays what it is on an ordinary screen.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing with the keyboard: keys sent to the main window's handle, as a player types them.
 #include <QAction>
 #include <QApplication>

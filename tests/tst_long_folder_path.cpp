@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game kept in a folder whose path is longer than 255 characters reads and writes its
 // files in that folder, so a saved word and a record are there after a restart.
 #include <QDir>

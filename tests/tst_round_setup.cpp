@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Round setup: which word is drawn and how its tiles are laid out.
 #include <QAction>
 #include <QSet>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The embedded sound cues, decoded by the same code that feeds the audio device, and the
 // WAVE reader's handling of files that are not quite right.
 #include <QFile>

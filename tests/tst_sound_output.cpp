@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real sound output on SDL's dummy and disk audio drivers: one cue at a time, the
 // default sound, silence without a device, and what really reaches the mix.
 #include <QFile>

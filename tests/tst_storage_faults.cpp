@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving into a folder that takes no writes (read-only, or a full disk): the windows save as
 // always, nothing crashes, the game goes on, the change stays in memory and the old file on
 // disk stays whole and unchanged.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the windows answer the keyboard and stack their message boxes: Enter on a focused
 // button, the settings window and every box standing over the window that opened it, the
 // focus coming back after a box, and boxes whose buttons all look alike.

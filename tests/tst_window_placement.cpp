@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a window opens: in the middle of the screen's free area, and, when it is larger than
 // that area, with its top-left corner still inside it, so that a title bar stays on the
 // screen to move it by.

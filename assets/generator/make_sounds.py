@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Synthesises the game's eleven sound cues and the keyboard's refusal as RIFF WAVE files.
 
 Run from anywhere: python3 assets/generator/make_sounds.py [output folder [name ...]]

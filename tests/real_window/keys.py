@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays a whole game of Mirelo in a real X window with the keyboard alone, through xdotool.
 
 Usage: python3 keys.py <app folder> <word list TSV> <mirelo-words> <folder for screenshots>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays the installed Mirelo of an unpacked Debian package as a player without write access
 to the program's folder, with xdotool, and checks where the player's data end up.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays Mirelo in a real X window with xdotool, as a player would, and checks what it shows.
 
 Usage: python3 play.py <app folder> <word list TSV> <mirelo-words> <folder for screenshots>

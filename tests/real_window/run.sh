@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one of the real-window players (play.py, keys.py) on the built program under Xvfb.
 #
 # Usage: bash tests/real_window/run.sh <build folder> <player> <shots folder name>
