@@ -20,7 +20,7 @@ play_packages=(
 )
 test_packages=(
   ninja-build lld
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils openbox
   clang
   appstream desktop-file-utils
   dpkg-dev lintian
