@@ -4,7 +4,7 @@
 
 #include "SecondaryWindow.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHideEvent>
 #include <QPointer>
 #include <QTimer>
@@ -16,21 +16,22 @@ namespace {
 const QLatin1String kActivationHandOff("activationHandOff");
 
 // Made once per window: while the window is shown and the main window locked, the main
-// window's activation goes on to the window.
+// window's activation goes on to the window. While a message box is open, its own modality
+// decides where the activation goes.
 void handActivationOn(QWidget* window, QWidget* mainWindow) {
     if (window->findChild<QObject*>(kActivationHandOff, Qt::FindDirectChildrenOnly))
         return;
     auto* handOff = new QObject(window);
     handOff->setObjectName(kActivationHandOff);
     const QPointer<QWidget> locked(mainWindow);
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, handOff,
-                     [window, locked](QWindow* focus) {
-                         if (!focus || !locked || locked->isEnabled() || !window->isVisible() ||
-                             focus != locked->window()->windowHandle())
-                             return;
-                         window->raise();
-                         window->activateWindow();
-                     });
+    QObject::connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, handOff, [window, locked](QWindow* focus) {
+            if (!focus || !locked || locked->isEnabled() || !window->isVisible() ||
+                focus != locked->window()->windowHandle() || QApplication::activeModalWidget())
+                return;
+            window->raise();
+            window->activateWindow();
+        });
 }
 
 } // namespace
