@@ -16,14 +16,10 @@
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
 here=$(cd "$(dirname "$0")/real_window" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
 shots="$build/window-manager-shots"
 
 source "$here/xvfb.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo import || exit 1
-for built in "$build/mirelo" "$build/mirelo-words"; do
-    [ -x "$built" ] || { echo "FAIL: $built has not been built"; exit 1; }
-done
 
 work=$(mktemp -d)
 game_pid="" openbox_pid=""
@@ -36,11 +32,8 @@ cleanup() {
 trap cleanup EXIT
 rm -rf "$shots"
 
+game_folder "$build" "$work" || exit 1
 app="$work/app"
-mkdir "$app"
-cp "$build/mirelo" "$build/libmirelo-sound.so" "$app/"
-cp "$source_dir/assets/music/Song1.mid" "$app/"
-game_data "$build/mirelo-words" "$work" "$app"
 export XDG_CONFIG_HOME="$work/config"
 
 start_xvfb "$work" 1280x800x24 || { echo "FAIL: Xvfb did not start"; exit 1; }

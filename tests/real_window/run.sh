@@ -20,15 +20,10 @@ build=$(cd "${1:?usage: $0 <build folder> <player> <shots folder name>}" && pwd)
 player=${2:?usage: $0 <build folder> <player> <shots folder name>}
 shots="$build/${3:?usage: $0 <build folder> <player> <shots folder name>}"
 here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-program="$build/mirelo"
 words_tool="$build/mirelo-words"
 
 source "$here/xvfb.sh"
 require_tools Xvfb xdotool import python3 || exit 1
-for built in "$program" "$words_tool"; do
-    [ -x "$built" ] || { echo "FAIL: $built has not been built"; exit 1; }
-done
 
 work=$(mktemp -d)
 cleanup() {
@@ -38,16 +33,11 @@ cleanup() {
 trap cleanup EXIT
 rm -rf "$shots"
 
-# The program's folder: the executable, its song (so no error box greets us) and known data.
-app="$work/app"
-mkdir "$app"
-cp "$program" "$app/mirelo"
-cp "$build/libmirelo-sound.so" "$app/" # the sound, loaded after the first frame
-cp "$source_dir/assets/music/Song1.mid" "$app/"
 # words.tsv: one word of each length 1 to 10, and last the word added in the settings
 # window. Umlauts and repeated letters test the tile order; every hint is short enough that
 # "Hinweis: " with it stays narrower than the wrong-word message.
-game_data "$words_tool" "$work" "$app"
+game_folder "$build" "$work" || exit 1
+app="$work/app"
 export XDG_CONFIG_HOME="$work/config"
 
 start_xvfb "$work" 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }

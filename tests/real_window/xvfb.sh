@@ -59,3 +59,18 @@ game_data() {
     "$words_tool" import "$work/game-words.tsv" "$data/WordData.dat" >/dev/null
     printf '\001\001' >"$data/Settings.dat"
 }
+
+# game_folder <build folder> <work folder>: the program's own folder, <work folder>/app, as
+# a player's copy has it: the executable, its sound module (loaded after the first frame),
+# its song (so no error box greets the test) and the known data of game_data. Checks first
+# that the build made the program and mirelo-words.
+game_folder() {
+    local build=$1 work=$2 built
+    for built in "$build/mirelo" "$build/mirelo-words"; do
+        [ -x "$built" ] || { echo "FAIL: $built has not been built"; return 1; }
+    done
+    mkdir "$work/app"
+    cp "$build/mirelo" "$build/libmirelo-sound.so" "$work/app/"
+    cp "$(dirname "${BASH_SOURCE[0]}")/../../assets/music/Song1.mid" "$work/app/"
+    game_data "$build/mirelo-words" "$work" "$work/app"
+}
