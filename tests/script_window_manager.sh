@@ -34,7 +34,6 @@ rm -rf "$shots"
 
 game_folder "$build" "$work" || exit 1
 app="$work/app"
-export XDG_CONFIG_HOME="$work/config"
 
 start_xvfb "$work" 1280x800x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 openbox >"$work/openbox.log" 2>&1 &

@@ -38,7 +38,6 @@ rm -rf "$shots"
 # "Hinweis: " with it stays narrower than the wrong-word message.
 game_folder "$build" "$work" || exit 1
 app="$work/app"
-export XDG_CONFIG_HOME="$work/config"
 
 start_xvfb "$work" 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 echo "Xvfb on display $DISPLAY"

@@ -62,8 +62,9 @@ game_data() {
 
 # game_folder <build folder> <work folder>: the program's own folder, <work folder>/app, as
 # a player's copy has it: the executable, its sound module (loaded after the first frame),
-# its song (so no error box greets the test) and the known data of game_data. Checks first
-# that the build made the program and mirelo-words.
+# its song (so no error box greets the test) and the known data of game_data; a settings
+# folder of its own (XDG_CONFIG_HOME) keeps the player's real one out of the run. Checks
+# first that the build made the program and mirelo-words.
 game_folder() {
     local build=$1 work=$2 built
     for built in "$build/mirelo" "$build/mirelo-words"; do
@@ -73,4 +74,5 @@ game_folder() {
     cp "$build/mirelo" "$build/libmirelo-sound.so" "$work/app/"
     cp "$(dirname "${BASH_SOURCE[0]}")/../../assets/music/Song1.mid" "$work/app/"
     game_data "$build/mirelo-words" "$work" "$work/app"
+    export XDG_CONFIG_HOME="$work/config"
 }
