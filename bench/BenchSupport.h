@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the benchmarks that run whole programs share: figure lines, clocks, the folders of
 // the build and the sources, a data folder laid out as the program expects, and child

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Watches a window for its first paint and, once that frame is painted and handed to the
 // screen, prints the machine's monotonic clock and ends the event loop. The parent that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline of the whole-program benchmarks: a Qt program that shows nothing but an
 // empty window of the main window's size and linking only Qt Widgets.
 //   bare_window                       idles until it is ended

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program costs while the welcome screen idles, beside a bare Qt window of the
 // same size (bench/bare_window) run the same way in this run:
 //  - its peak resident memory after three seconds on the welcome screen;

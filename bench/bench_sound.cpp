@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long PlayCue keeps a mouse or timer handler waiting, and how much of one core the
 // welcome music costs. Run: build/bench/bench_sound [Song1.mid]
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the program takes from being started to its first painted main window, beside
 // a bare Qt window of the same size (bench/bare_window) measured the same way in this run.
 // Run: build/bench/bench_startup

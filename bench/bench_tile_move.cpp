@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The CPU time of one mouse move while a tile is carried, beside the same moves over a bare
 // window with mouse tracking. Run: build/bench/bench_tile_move
 //

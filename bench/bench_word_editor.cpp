@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the word editor answers a key release and how fast the settings window opens,
 // both on a full table of 20000 words, each beside a baseline measured in the same run.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Install rules: cmake --install <build> --prefix <dir>
 #
 #   <prefix>/lib/mirelo/mirelo           the program, with the word list and options it

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: after the build, `cpack -G DEB` in the build folder makes
 # mirelo_<version>_<arch>.deb from the install rules with the prefix /usr.
 #

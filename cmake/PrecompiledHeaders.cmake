@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reading Qt's headers is most of the compile time of a file of this project. Targets that
 # compile with the same flags share one precompiled header, made with the first target of
 # their group; the others reuse it.

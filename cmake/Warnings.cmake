@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The compiler's warnings on the project's own code. Every target of the project links
 # mirelo_warnings; the code it pulls in from Qt and the sound libraries comes through their
 # imported targets as system headers and is not checked.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DataLog.h"
 
 Q_LOGGING_CATEGORY(lcData, "mirelo.data")

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The number of a letter: 0 to 25 = "A" to "Z", 26 = "Ä", 27 = "Ö", 28 = "Ü". It picks the

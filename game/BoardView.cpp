@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing: shows the state on the main window. These are the only functions that write
 // the board's controls (parents, places, visibility, pictures, captions, enabling), the
 // score, countdown and status displays and the help's menu items; the game's steps change

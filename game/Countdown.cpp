@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The round's countdown and the blinking status line.
 #include "SoundPlayers.h"
 #include "TForm1.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Game flow: the welcome screen, a new game, the abort, the game end and quitting.
 #include <QAction>
 #include <QMenu>

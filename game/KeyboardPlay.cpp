@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing with the keyboard: a typed letter carries the leftmost tile at home that shows it
 // into the leftmost slot without a tile, Backspace sends the last placed tile home, Escape sends
 // the carried tile home, and F10 or the context-menu key opens the menu as "Menü" does. Every move
@@ -49,9 +53,9 @@ bool TForm1::tileKeysWork() const {
            QApplication::activeModalWidget() == nullptr;
 }
 
-// A key the board cannot take.
+// A key the board cannot take: a short tick of its own, as no word was checked.
 void TForm1::refuseKey() {
-    PlayCue(Cue::WrongWord); // the game's "that does not fit"
+    PlayCue(Cue::KeyRefused);
 }
 
 void TForm1::TypeLetter(int letterIndex) {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paid help: the word's hint for 20 points, single letters for 2, 4, 8 ... points.
 #include "Dialogs.h"
 #include "RandomSource.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Round setup: draws a word that was not played in this run and lays its letters out.
 #include "Dialogs.h"
 #include "LetterLayout.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tile moves: pick a tile up, carry it, snap it into a free slot, put it down, send it home.
 #include "Controls.h"
 #include "SoundPlayers.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Word check: spells the word from the slots and compares it with the round's word.
 #include "Dialogs.h"
 #include "SoundPlayers.h"

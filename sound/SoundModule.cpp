@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry point of the sound module (see SoundModule.h).
 #include "SoundModule.h"
 #include "SoundOutput.h"

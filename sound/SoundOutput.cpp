@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "SoundOutput.h"
 
 #include <SDL.h>
@@ -19,6 +23,19 @@ constexpr int kDeviceRate = 44100;
 // About 23 ms per buffer: a cue starts within a buffer of its call.
 constexpr int kBufferFrames = 1024;
 constexpr int kCueChannel = 0; // the one channel all cues share, so a new one cuts the old
+// The keyboard's refusal has a channel of its own: a typist's tick never cuts off a cue.
+constexpr int kRefusalChannel = 1;
+
+// Where a sound is kept: 0 the default sound, 1 to 11 the numbered cues, then the refusal.
+constexpr int kRefusalSlot = kLastCue + 1;
+constexpr int kSlots = kRefusalSlot + 1;
+
+int slotOf(Cue cue) {
+    if (cue == Cue::KeyRefused)
+        return kRefusalSlot;
+    const int n = CueNumber(cue);
+    return n >= kFirstCue && n <= kLastCue ? n : 0;
+}
 
 // Converts a decoded cue into the device's sample format, channel count and rate.
 std::vector<Uint8> convertForDevice(const WaveCue& cue, int rate, Uint16 format, int channels) {
@@ -47,16 +64,19 @@ std::vector<Uint8> convertForDevice(const WaveCue& cue, int rate, Uint16 format,
 class ChannelCues : public CuePlayer {
   public:
     void load(int rate, Uint16 format, int channels) {
-        for (int n = 0; n <= kLastCue; ++n) {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const int n = slot == kRefusalSlot ? CueNumber(Cue::KeyRefused) : slot;
             QString error;
             const std::optional<WaveCue> cue = n == 0 ? DefaultCue(rate) : LoadCue(n, &error);
+            std::vector<Uint8>& buffer = buffers_[std::size_t(slot)];
             if (!cue)
                 qCWarning(lcSound) << "cue" << n << "does not decode:" << error;
-            else if ((buffers_[n] = convertForDevice(*cue, rate, format, channels)).empty())
+            else if ((buffer = convertForDevice(*cue, rate, format, channels)).empty())
                 qCWarning(lcSound)
                     << "cue" << n << "cannot be converted for the audio device:" << SDL_GetError();
-            if (!buffers_[n].empty())
-                chunks_[n] = Mix_QuickLoad_RAW(buffers_[n].data(), Uint32(buffers_[n].size()));
+            if (!buffer.empty())
+                chunks_[std::size_t(slot)] =
+                    Mix_QuickLoad_RAW(buffer.data(), Uint32(buffer.size()));
         }
         ready_.store(true, std::memory_order_release);
     }
@@ -72,15 +92,16 @@ class ChannelCues : public CuePlayer {
     void PlayCue(Cue cue) override {
         if (!ready_.load(std::memory_order_acquire))
             return; // the sound is still starting
-        const int n = CueNumber(cue);
-        Mix_Chunk* chunk = n >= kFirstCue && n <= kLastCue && chunks_[n] ? chunks_[n] : chunks_[0];
-        if (chunk)
-            Mix_PlayChannel(kCueChannel, chunk, 0); // halts whatever this channel played
+        Mix_Chunk* chunk = chunks_[std::size_t(slotOf(cue))];
+        if (!chunk)
+            chunk = chunks_[0];
+        if (chunk) // halts whatever this channel played
+            Mix_PlayChannel(cue == Cue::KeyRefused ? kRefusalChannel : kCueChannel, chunk, 0);
     }
 
   private:
-    std::array<std::vector<Uint8>, kLastCue + 1> buffers_;
-    std::array<Mix_Chunk*, kLastCue + 1> chunks_{};
+    std::array<std::vector<Uint8>, kSlots> buffers_;
+    std::array<Mix_Chunk*, kSlots> chunks_{};
     std::atomic<bool> ready_{false};
 };
 
@@ -153,7 +174,7 @@ struct SoundOutput::Impl {
         Uint16 format = AUDIO_S16SYS;
         int channels = 2;
         Mix_QuerySpec(&rate, &format, &channels);
-        Mix_AllocateChannels(1);
+        Mix_AllocateChannels(2); // the cues' channel and the refusal's
         cues.load(rate, format, channels);
         Mix_HookMusic(&MidiFeed::MixerHook, feed.get());
         Mix_SetPostMix(&MixSwitch::PostMix, &mixSwitch);

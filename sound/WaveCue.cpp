@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "WaveCue.h"
 
 #include <QFile>
@@ -5,6 +9,8 @@
 #include <cmath>
 #include <memory>
 #include <mpg123.h>
+
+#include "Cue.h"
 
 namespace {
 
@@ -194,7 +200,8 @@ std::optional<WaveCue> DecodeWave(const QByteArray& file, QString* error) {
 }
 
 std::optional<WaveCue> LoadCue(int n, QString* error) {
-    QFile file(QStringLiteral(":/sounds/Sound%1.wav").arg(n));
+    QFile file(n == CueNumber(Cue::KeyRefused) ? QStringLiteral(":/sounds/KeyRefused.wav")
+                                               : QStringLiteral(":/sounds/Sound%1.wav").arg(n));
     if (!file.open(QIODevice::ReadOnly)) {
         fail(error, QStringLiteral("no embedded sound %1").arg(n));
         return std::nullopt;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QByteArray>
@@ -39,7 +43,8 @@ struct WaveCue {
 // reason in *error.
 std::optional<WaveCue> DecodeWave(const QByteArray& file, QString* error = nullptr);
 
-// The embedded cue n (":/sounds/Sound<n>.wav"), decoded; no cue for a number without one.
+// The embedded cue n (":/sounds/Sound<n>.wav", or ":/sounds/KeyRefused.wav" for the number
+// of Cue::KeyRefused), decoded; no cue for a number without one.
 std::optional<WaveCue> LoadCue(int n, QString* error = nullptr);
 
 // The program's own default sound, played for a cue number without a cue: a short soft

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "GameFixture.h"
 
 #include <QCoreApplication>
@@ -133,9 +137,39 @@ void GameFixture::solveWord() {
     }
 }
 
+void solveWordOnBoard(TForm1& form) {
+    spellWordOnBoard(form.State().board, form.State().roundWord);
+    form.WortPruefen();
+}
+
 void GameFixture::solveWordOnBoard() {
-    spellWordOnBoard(board(), state().roundWord);
-    form->WortPruefen();
+    ::solveWordOnBoard(*form);
+}
+
+FolderGame::FolderGame(const QString& folder, std::uint32_t seed,
+                       const std::function<void(GameState&)>& prepare)
+    : random(seed) {
+    form1 = std::make_unique<TForm1>(
+        GameServices{cues, music, dialogs, random, folder, {}, this, [] {}});
+    form1->FormCreate();
+    if (prepare)
+        prepare(state());
+    form2 = std::make_unique<TForm2>(state(), cues, dialogs, form1.get(),
+                                     [] { return QByteArray("24.12.2025"); });
+    form3 = std::make_unique<TForm3>(state(), cues, form1.get());
+    form4 = std::make_unique<TForm4>(state(), cues, dialogs, form1.get());
+}
+
+FolderGame::~FolderGame() = default;
+
+TForm2* FolderGame::newRecordDialog() {
+    return form2.get();
+}
+TForm3* FolderGame::highScoreWindow() {
+    return form3.get();
+}
+TForm4* FolderGame::settingsWindow() {
+    return form4.get();
 }
 
 RoundOne::RoundOne(const QString& word, const QString& hint, QByteArray settings,

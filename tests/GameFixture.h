@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QPoint>
@@ -18,6 +22,10 @@ QStringList listedWords(const TForm4& settings);
 
 // The sound module the build made beside the program (the suites run in its tests/ folder).
 QString soundModule();
+
+// Solves the round's word on the board alone, with the moves the mouse makes but without
+// drawing them, then checks it.
+void solveWordOnBoard(TForm1& form);
 
 // A main window as the program starts it, in a fresh data folder with a given word list,
 // with recording sound, scripted message boxes and a fixed random seed.
@@ -82,4 +90,28 @@ struct RoundOne {
                       bool shown = false);
     GameFixture game;
     TForm1& f() { return game.f(); }
+};
+
+// The four windows on one data folder, as the program starts them, with recording sound and
+// message boxes that answer "Ja". prepare runs after the main window's start-up has read the
+// folder and before the other windows are made.
+struct FolderGame : OtherWindows {
+    FolderGame(const QString& folder, std::uint32_t seed,
+               const std::function<void(GameState&)>& prepare = {});
+    ~FolderGame();
+
+    RecordingCues cues;
+    RecordingMusic music;
+    ScriptedDialogs dialogs;
+    RandomSource random;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm4> form4;
+
+    TForm2* newRecordDialog() override;
+    TForm3* highScoreWindow() override;
+    TForm4* settingsWindow() override;
+    GameState& state() { return form1->State(); }
+    QStringList listedWords() const { return ::listedWords(*form4); }
 };

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the one sanitizer build that tests/script_sanitizers.sh and tests/script_fuzz.sh
 # share: clang with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
 # (MIRELO_SANITIZE=ON) and the libFuzzer targets (MIRELO_FUZZ=ON), in <build folder>/sanitize.

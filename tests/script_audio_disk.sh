@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real program with SDL's disk audio driver, which writes the mixed output to a
 # file, and shows from that file that the welcome music sounds and that the "Menü" button's
 # cue reaches the mix.

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shows from SDL's disk audio driver (the real mix written to a file) that Ctrl+M silences
 # all of the game's sound and brings it back, that the music runs on unheard meanwhile, and
 # that the choice survives a restart.

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs tst_storage_faults on data folders that really refuse writes: a 64 KiB disk that no
 # 840000-byte word list fits, the same disk filled to the last block, and a read-only one.
 # Each starts with the old data files, written by the test program itself.

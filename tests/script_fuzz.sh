@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes the readers of WordData.dat, Settings.dat and Rekorde.dat with libFuzzer under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then opens the real windows on the worst
 # inputs found and on hand-made worst cases, plays and saves.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built game into a temporary prefix and checks what a desktop finds there:
 # the program with its data beside it, the launcher, the desktop entry, the icons and the
 # AppStream description (both validated by their own tools). Then installs again over a

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with CPack and checks it as a player's machine would meet it:
 # the control fields and the contents (dpkg-deb), lintian's verdict, and the unpacked game
 # run from a read-only /usr under Xvfb by an ordinary user with a fresh home folder. The
@@ -20,14 +25,12 @@ fail() {
     exit 1
 }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian apt-get Xvfb xdotool import python3; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-deps.sh)"
-done
+source "$root/tests/real_window/xvfb.sh"
+require_tools cpack dpkg-deb dpkg-shlibdeps lintian apt-get Xvfb xdotool import python3 || exit 1
 for needed in "$build/mirelo" "$build/mirelo-words" "$build/default-data/WordData.dat"; do
     [ -e "$needed" ] || fail "$needed is not built (build mirelo, mirelo-words and default_data)"
 done
 
-source "$root/tests/real_window/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
     stop_xvfb
@@ -133,10 +136,7 @@ chown "$player_owner" "$home"
 record_home="$work/record-home"
 record_data="$record_home/.local/share/Mirelo"
 mkdir -p "$record_data"
-cp "$root/tests/real_window/words.tsv" "$work/words.tsv"
-head -n 10 "$work/words.tsv" >"$work/game-words.tsv"
-"$build/mirelo-words" import "$work/game-words.tsv" "$record_data/WordData.dat" >/dev/null
-printf '\001\001' >"$record_data/Settings.dat"
+game_data "$build/mirelo-words" "$work" "$record_data"
 chown -R "$player_owner" "$record_home"
 locked_home="$work/locked-home"
 mkdir "$locked_home"

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays a whole session of the built program in a real X window (Xvfb), driven with xdotool
 # as a player would: ten rounds with one wrong row, a bought hint and letter, a tile sent
 # home with the right button, the new-record dialog, the high-score window, the settings

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays a whole game of the built program in a real X window (Xvfb) with the keyboard alone,
 # driven with xdotool: the menu opens with F10 and the context-menu key, every word is typed
 # (one umlaut with a dead key, one wrong letter taken back with Backspace), message boxes are

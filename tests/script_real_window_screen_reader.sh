@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reads the built program in a real X window (Xvfb) as a screen reader does: through the
 # desktop's accessibility bus (AT-SPI), switched on the way a screen reader switches it on,
 # with Debian's python3-pyatspi. A round is started from the keyboard, its tiles, slots,

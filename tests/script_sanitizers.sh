@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds every QtTest suite with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer (MIRELO_SANITIZE=ON) and runs them all. Any report fails the
 # run: undefined behaviour stops the test at once, a memory error too, a leak at exit.

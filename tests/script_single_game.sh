@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the built program more than once on one folder in a real X window (Xvfb): two starts
 # at once give one game, and a start while the game runs behind another window ends by itself
 # and brings the game's main window to the front; a record and a word made in the game survive.

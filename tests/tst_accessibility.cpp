@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader reads of the windows, through Qt's accessibility: names, roles, the
 // order it walks the controls in, and the changes it is told of.
 #include <QAccessible>

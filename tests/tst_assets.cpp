@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures, cursors and icon as the program finds them in its resources: sizes, file
 // formats and the details the game relies on (key colours, hot spot, gradient rows).
 

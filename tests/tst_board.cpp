@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's rules without a window: tile moves, the slots' releases, the keyboard's
 // questions, the row check and spelling, and the arrow's blink.
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's controls and timer are told apart by their type: a cast to the wrong
 // control, or a search for children of one type, finds nothing of another.
 #include <QTest>

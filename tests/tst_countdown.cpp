@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The countdown and the status line's blink, tick by tick.
 #include <QAction>
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program killed while it saves must leave every data file whole: the old image or the
 // new one, never a cut or mixed file, and never a temporary file in the data file's place.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word list and options files: whole raw images, read as far as they go.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's sound before and after its module is loaded: nothing waits, a cue before
 // the module is skipped, and the music's requests and the sound switch reach the module in
 // their order. Runs against a recording module (tests/fake_sound).

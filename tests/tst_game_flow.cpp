@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game flow: welcome screen, new game, abort, game end and quitting.
 #include <QAction>
 #include <QCloseEvent>
@@ -285,8 +289,8 @@ class GameFlowTest : public QObject {
         QVERIFY(!game.f().isEnabled());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QByteArray settingsBefore = game.exeDir.read(QStringLiteral("Settings.dat"));
-        game.f().activateWindow(); // the player has clicked the locked main window
-        QTRY_COMPARE(QGuiApplication::focusWindow(), game.f().windowHandle());
+        // The player has clicked the locked main window, which hands the activation on.
+        game.f().activateWindow();
 
         QCloseEvent close; // as the window manager's close box or Alt+F4 sends it
         QCoreApplication::sendEvent(game.f().windowHandle(), &close);

@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows on a screen with two device pixels per logical pixel (as QT_SCALE_FACTOR=2 or a
 // HiDPI desktop gives): they take the pictures drawn at twice the size, while every position
 // and size in logical pixels stays what it is on an ordinary screen.
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include "Board.h"
@@ -173,6 +178,28 @@ class HiDpiWindowTest : public QObject {
         QCOMPARE(cursor.pixmap().devicePixelRatio(), 2.0);
         // In the picture's own pixels, as X11 takes it: the spot (7, 7) of the small hand.
         QCOMPARE(cursor.hotSpot(), QPoint(14, 14));
+    }
+
+    // The doubled windows are larger than the test screen's free area: each keeps its
+    // top-left corner, frame included, on it, so that its top is seen and a window manager's
+    // title bar can move it.
+    void largeWindowsKeepTheirTopLeftOnTheScreen() {
+        GameFixture game;
+        game.withOtherWindows();
+        game.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.f()));
+        game.f().Bestenlisteanzeigen1Click();
+        QVERIFY(QTest::qWaitForWindowExposed(game.form3.get()));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QWidget* window :
+             {static_cast<QWidget*>(&game.f()), static_cast<QWidget*>(game.form3.get())}) {
+            QVERIFY(window->height() > available.height());
+            const QPoint corner = window->frameGeometry().topLeft();
+            QVERIFY2(available.contains(corner), qPrintable(QStringLiteral("%1 at %2,%3")
+                                                                .arg(window->objectName())
+                                                                .arg(corner.x())
+                                                                .arg(corner.y())));
+        }
     }
 
     void windowIconHasTheDoubleSize() {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score window: what its 30 cells show, where they sit, and that the main
 // window always gets its input back.
 #include <QFile>

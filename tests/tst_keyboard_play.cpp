@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing with the keyboard: keys sent to the main window's handle, as a player types them.
 #include <QAction>
 #include <QApplication>
@@ -74,7 +78,7 @@ void typeScript(TForm1& form, const QString& script, Input input = Input::Text) 
 }
 
 // The cues as letters, for tables: u pick-up, d put-down, h sent home, x the wrong-word
-// sound, m "Menü", b a menu item, ? any other.
+// sound, r the refusal of a key, m "Menü", b a menu item, ? any other.
 QString cueLetters(const QVector<Cue>& cues) {
     QString letters;
     for (const Cue cue : cues) {
@@ -90,6 +94,9 @@ QString cueLetters(const QVector<Cue>& cues) {
             break;
         case Cue::WrongWord:
             letters += u'x';
+            break;
+        case Cue::KeyRefused:
+            letters += u'r';
             break;
         case Cue::Button:
             letters += u'm';
@@ -194,7 +201,8 @@ class KeyboardPlayTest : public QObject {
 
     // Which tile goes where, with the cues, for scripts of keys. Tiles are in alphabetical
     // order, so "ANNA" lies as A A N N in columns 1 to 4. Cues as letters: u pick-up,
-    // d put-down, h sent home, x the wrong-word sound, b a menu item.
+    // d put-down, h sent home, x the wrong-word sound, r a key refused, b a menu item. A
+    // refused key has a tick of its own: no word was checked.
     void typingPlacesTiles_data() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("script");
@@ -219,15 +227,15 @@ class KeyboardPlayTest : public QObject {
         QTest::newRow("letter not in the word") << "Anna"
                                                 << "x"
                                                 << "----"
-                                                << "x";
+                                                << "r";
         QTest::newRow("letter whose tiles are all placed") << "Anna"
                                                            << "aaa"
                                                            << "12--"
-                                                           << "ududx";
+                                                           << "ududr";
         QTest::newRow("full wrong row, then a letter") << "Ab"
                                                        << "baa"
                                                        << "21"
-                                                       << "ududxx";
+                                                       << "ududxr";
         QTest::newRow("Backspace sends the rightmost tile home") << "Abc"
                                                                  << "cb\b"
                                                                  << "3--"
@@ -249,7 +257,7 @@ class KeyboardPlayTest : public QObject {
         QTest::newRow("Backspace with no tile placed") << "Abc"
                                                        << "\b"
                                                        << "---"
-                                                       << "x";
+                                                       << "r";
         QTest::newRow("bought letter's slot is free for its tile") << "Abc"
                                                                    << "$a"
                                                                    << "1--"
@@ -257,7 +265,7 @@ class KeyboardPlayTest : public QObject {
         QTest::newRow("bought letter is no tile for Backspace") << "Abc"
                                                                 << "$\b"
                                                                 << "---"
-                                                                << "bx";
+                                                                << "br";
         QTest::newRow("Escape without a carried tile") << "Abc"
                                                        << "a\x1b"
                                                        << "1--"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A start removes what interrupted saves left behind: the save's temporary files, older than
 // the start, and a lock whose game is gone; nothing else, however alike its name.
 #include <QDir>

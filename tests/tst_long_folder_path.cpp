@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game kept in a folder whose path is longer than 255 characters reads and writes its
 // files in that folder, so a saved word and a record are there after a restart.
 #include <QDir>
@@ -20,38 +24,6 @@
 #include "WordListView.h"
 
 namespace {
-
-// The four windows on one data folder, as the program starts them.
-struct Run : OtherWindows {
-    RecordingCues cues;
-    RecordingMusic music;
-    ScriptedDialogs dialogs;
-    RandomSource random{3};
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TForm4> form4;
-
-    explicit Run(const QString& folder) {
-        form1 = std::make_unique<TForm1>(
-            GameServices{cues, music, dialogs, random, folder, {}, this, [] {}});
-        form2 = std::make_unique<TForm2>(form1->State(), cues, dialogs, form1.get(),
-                                         [] { return QByteArray("24.12.2025"); });
-        form3 = std::make_unique<TForm3>(form1->State(), cues, form1.get());
-        form4 = std::make_unique<TForm4>(form1->State(), cues, dialogs, form1.get());
-        form1->FormCreate();
-    }
-    ~Run() override {
-        form4.reset();
-        form3.reset();
-        form2.reset();
-    }
-    TForm2* newRecordDialog() override { return form2.get(); }
-    TForm3* highScoreWindow() override { return form3.get(); }
-    TForm4* settingsWindow() override { return form4.get(); }
-
-    QStringList listedWords() const { return ::listedWords(*form4); }
-};
 
 QStringList filesBelow(const QString& folder) {
     QStringList files;
@@ -95,7 +67,7 @@ class LongFolderPathTest : public QObject {
         settings.close();
 
         {
-            Run run(folder);
+            FolderGame run(folder, 3);
             QCOMPARE(run.form1->State().ExeDir, folder);
             QCOMPARE(int(run.form1->State().GameSettings.LetterOrder), 1); // read at start
 
@@ -109,8 +81,7 @@ class LongFolderPathTest : public QObject {
             run.form1->NeuesSpiel1Click();
             QVERIFY2(run.form1->State().CurrentWord >= 1, "the word list was not found");
             run.form1->State().Round = 11;
-            spellWordOnBoard(run.form1->State().board, run.form1->State().roundWord);
-            run.form1->WortPruefen();
+            solveWordOnBoard(*run.form1);
             QVERIFY(run.form2->isVisible()); // no table yet: a record
             QTest::keyClicks(run.form2->Edit1, QStringLiteral("Zoe"));
             QTest::mouseClick(run.form2->Button1, Qt::LeftButton);
@@ -123,7 +94,7 @@ class LongFolderPathTest : public QObject {
                                                        folder + QStringLiteral("Settings.dat"),
                                                        folder + QStringLiteral("WordData.dat")}));
 
-        Run restart(folder);
+        FolderGame restart(folder, 3);
         restart.form1->Einstellungen1Click();
         QCOMPARE(restart.listedWords(), QStringList({"Haus", "Zyklop"}));
         QTest::mouseClick(restart.form4->Button3, Qt::LeftButton);

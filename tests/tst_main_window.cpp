@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as start-up leaves it: controls, board, timers, menu, welcome screen.
 #include <QAction>
 #include <QMenu>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random mouse events, menu commands and timer ticks over several games, with
 // the game's invariants checked after every step.
 #include <QAction>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The new-record dialog: when OK may be pressed, what it stores and writes, and that the
 // main window always gets its input back.
 #include <QLineEdit>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paid help: the hint and single letters, their prices, places and the arrow's blink.
 #include <QAction>
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up as app/main.cpp runs it: everything is made and connected before
 // the main window starts, so the message that the song is missing belongs to that window.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program finds its own folder whatever bytes its name holds, and never takes the
 // current folder for it: the data files are read from and written to the program's folder.
 #include <QDir>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The round's rules without a window: the word draw, the tiles' layouts, the status
 // line's blink, the countdown and the prices of the paid help.
 #include <QSet>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Round setup on the main window: the drawn word laid out on the board, the displays and
 // the menu.
 #include <QAction>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score table: who gets in, where, and what Rekorde.dat holds afterwards.
 #include <QDir>
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings window: its controls, what opening reads and shows, and what "OK" (or any
 // other way of closing it) stores and writes.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One game per data folder: a later start on the same folder hands over to the running game
 // and ends, a lock left by a crashed game is taken over, and games on different folders run
 // side by side. Two starts are two SingleInstance objects here; the lock file holds a process

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The embedded sound cues, decoded by the same code that feeds the audio device, and the
 // WAVE reader's handling of files that are not quite right.
 #include <QFile>
@@ -222,6 +226,25 @@ class SoundCuesTest : public QObject {
         QVERIFY(!LoadCue(kFirstCue - 1));
         QVERIFY(!LoadCue(kLastCue + 1));
         QVERIFY(!LoadCue(-1));
+    }
+
+    // The keyboard's refusal: a tick a typist hears between two keys, quieter than the
+    // button's, neither the two seconds of the wrong word nor the default sound.
+    void keyRefusalIsShortAndSoft() {
+        QString error;
+        const std::optional<WaveCue> tick = LoadCue(CueNumber(Cue::KeyRefused), &error);
+        QVERIFY2(tick, qPrintable(error));
+        QCOMPARE(int(tick->stored.formatTag), int(kWavePcm));
+        QCOMPARE(int(tick->stored.bitsPerSample), 16);
+        QCOMPARE(tick->sampleRate, 44100);
+        QCOMPARE(tick->channels, 1);
+        QVERIFY2(tick->seconds() >= 0.02 && tick->seconds() <= 0.06,
+                 qPrintable(QString::number(tick->seconds())));
+        const int peak = peakOf(*tick);
+        QVERIFY2(peak > 6000 && peak < peakOf(*LoadCue(CueNumber(Cue::Button))),
+                 qPrintable(QString::number(peak)));
+        QVERIFY(std::abs(tick->samples.front()) < 100 && std::abs(tick->samples.back()) < 100);
+        QVERIFY(tick->samples != DefaultCue(44100).samples);
     }
 
     // The default sound: short, audible, and at the rate it is asked for.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background music: the MIDI file check and the player's states, driven by calling the
 // renderer directly, many times faster than the audio device would.
 #include <QFile>

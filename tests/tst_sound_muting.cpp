@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound switch: Ctrl+M in any of the game's windows, the main window's title, and the
 // choice kept across starts in a settings file of its own.
 #include <QAction>

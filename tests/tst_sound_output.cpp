@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real sound output on SDL's dummy and disk audio drivers: one cue at a time, the
 // default sound, silence without a device, and what really reaches the mix.
 #include <QFile>
@@ -55,7 +59,7 @@ std::vector<std::int16_t> readMix(const QString& path) {
     return samples;
 }
 
-// The mixer's channel 0 as the audio thread leaves it. SDL_mixer changes its channels on
+// One of the mixer's channels as the audio thread leaves it. SDL_mixer changes its channels on
 // the device's thread under the device's lock, and keeps its own lock function to itself,
 // so this takes the lock of the device the mixer opened: the one device that plays.
 struct ChannelState {
@@ -71,14 +75,14 @@ SDL_AudioDeviceID mixerDevice() {
     return 0;
 }
 
-ChannelState channelState() {
+ChannelState channelState(int channel = 0) {
     const SDL_AudioDeviceID device = mixerDevice();
     if (device)
         SDL_LockAudioDevice(device);
     ChannelState state;
-    state.playing = Mix_Playing(0) != 0;
+    state.playing = Mix_Playing(channel) != 0;
     state.playingChannels = Mix_Playing(-1);
-    if (const Mix_Chunk* chunk = Mix_GetChunk(0))
+    if (const Mix_Chunk* chunk = Mix_GetChunk(channel))
         state.chunkBytes = int(chunk->alen);
     if (device)
         SDL_UnlockAudioDevice(device);
@@ -155,6 +159,23 @@ class SoundOutputTest : public QObject {
         const ChannelState second = channelState();
         QCOMPARE(second.chunkBytes, deviceBytes(0.5));
         QCOMPARE(second.playingChannels, 1); // nothing else sounds
+    }
+
+    // A key refused while a blink's cue sounds: the tick plays beside it and cuts nothing
+    // off, and the next refusal restarts the tick, not the cue.
+    void keyRefusalCutsOffNoCue() {
+        SoundOutput sound;
+        QVERIFY(sound.hasDevice());
+        sound.cues().PlayCue(Cue::StatusBlink);
+        sound.cues().PlayCue(Cue::KeyRefused);
+        const ChannelState cue = channelState(0);
+        QVERIFY(cue.playing);
+        QCOMPARE(cue.chunkBytes, deviceBytes(0.5));
+        const double tickSeconds = LoadCue(CueNumber(Cue::KeyRefused))->seconds();
+        QCOMPARE(channelState(1).chunkBytes, deviceBytes(tickSeconds));
+        sound.cues().PlayCue(Cue::KeyRefused);
+        QVERIFY(channelState(0).playing);
+        QCOMPARE(channelState(0).chunkBytes, deviceBytes(0.5));
     }
 
     void everyNumberPlaysSomething_data() {

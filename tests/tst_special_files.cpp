@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A FIFO, a folder or a device in the place of a file the game reads is read as a file that
 // cannot be read: the read ends at once and leaves what it would have filled as it was, as a
 // missing file does. Each read runs on a thread of its own with a deadline, so that a read

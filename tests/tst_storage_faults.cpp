@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving into a folder that takes no writes (read-only, or a full disk): the windows save as
 // always, nothing crashes, the game goes on, the change stays in memory and the old file on
 // disk stays whole and unchanged.
@@ -101,48 +105,6 @@ template <typename T> QByteArray imageOf(const T& value) {
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// All four windows on the folder, with recording sound and message boxes that answer "Ja".
-struct Game : OtherWindows {
-    RecordingCues cues;
-    RecordingMusic music;
-    ScriptedDialogs dialogs;
-    RandomSource random{7};
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TForm4> form4;
-
-    explicit Game(const QString& folder, const OldData& old) {
-        form1 = std::make_unique<TForm1>(
-            GameServices{cues, music, dialogs, random, folder, {}, this, [] {}});
-        form1->FormCreate();
-        // Where the folder cannot even be read, the old data lives on in memory: a failed
-        // read keeps what the tables held.
-        state().WordTable = *old.words;
-        if (!QFile::exists(folder + kDataFiles[1]))
-            state().GameSettings = old.settings;
-        state().ScoreTable = old.scores;
-        form2 = std::make_unique<TForm2>(state(), cues, dialogs, form1.get(),
-                                         [] { return QByteArray("24.12.2025"); });
-        form3 = std::make_unique<TForm3>(state(), cues, form1.get());
-        form4 = std::make_unique<TForm4>(state(), cues, dialogs, form1.get());
-        form1->show();
-    }
-    TForm2* newRecordDialog() override { return form2.get(); }
-    TForm3* highScoreWindow() override { return form3.get(); }
-    TForm4* settingsWindow() override { return form4.get(); }
-
-    GameState& state() { return form1->State(); }
-
-    QStringList listedWords() const { return ::listedWords(*form4); }
-
-    // Puts every letter of the round's word in its slot, as put-downs do, and checks it.
-    void solveRound() {
-        spellWordOnBoard(state().board, state().roundWord);
-        form1->WortPruefen();
-    }
-};
-
 } // namespace
 
 class TestStorageFaults : public QObject {
@@ -168,7 +130,7 @@ class TestStorageFaults : public QObject {
     bool refuses_ = false;
     QStringList filesBefore_;
     QMap<QString, QByteArray> bytesBefore_; // absent files are left out
-    std::unique_ptr<Game> game_;
+    std::unique_ptr<FolderGame> game_;
 };
 
 void TestStorageFaults::initTestCase() {
@@ -212,7 +174,15 @@ void TestStorageFaults::init() {
         if (file.open(QIODevice::ReadOnly))
             bytesBefore_[name] = file.readAll();
     }
-    game_ = std::make_unique<Game>(folder_, old_);
+    game_ = std::make_unique<FolderGame>(folder_, 7, [this](GameState& state) {
+        // Where the folder cannot even be read, the old data lives on in memory: a failed
+        // read keeps what the tables held.
+        state.WordTable = *old_.words;
+        if (!QFile::exists(folder_ + kDataFiles[1]))
+            state.GameSettings = old_.settings;
+        state.ScoreTable = old_.scores;
+    });
+    game_->form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(game_->form1.get()));
 }
 
@@ -247,7 +217,7 @@ void TestStorageFaults::expectGameGoesOn() {
 }
 
 void TestStorageFaults::savedWordStaysInMemory() {
-    Game& game = *game_;
+    FolderGame& game = *game_;
     game.form1->Einstellungen1Click();
     QVERIFY(game.form4->isVisible());
     QTest::keyClicks(game.form4->Edit1, QStringLiteral("Zyklop"));
@@ -269,7 +239,7 @@ void TestStorageFaults::savedWordStaysInMemory() {
 }
 
 void TestStorageFaults::deletedWordStaysDeletedInMemory() {
-    Game& game = *game_;
+    FolderGame& game = *game_;
     game.form1->Einstellungen1Click();
     const int row = static_cast<int>(game.listedWords().indexOf(QStringLiteral("Baum")));
     QVERIFY(row >= 0);
@@ -286,11 +256,11 @@ void TestStorageFaults::deletedWordStaysDeletedInMemory() {
 }
 
 void TestStorageFaults::recordStaysInTable() {
-    Game& game = *game_;
+    FolderGame& game = *game_;
     game.form1->NeuesSpiel1Click();
     for (int round = 1; round <= 10; ++round) {
         QVERIFY2(game.state().CurrentWord >= 1, "a round without a word");
-        game.solveRound();
+        solveWordOnBoard(*game.form1);
     }
     QVERIFY2(game.form2->isVisible(), "the game's end asks for the record's name");
     QVERIFY(!game.form1->isEnabled());
@@ -318,7 +288,7 @@ void TestStorageFaults::recordStaysInTable() {
 }
 
 void TestStorageFaults::optionsHoldAfterOk() {
-    Game& game = *game_;
+    FolderGame& game = *game_;
     game.form1->Einstellungen1Click();
     QTest::mouseClick(game.form4->RadioButton2, Qt::LeftButton);
     QTest::mouseClick(game.form4->RadioButton4, Qt::LeftButton);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Unicode on screen, Windows-1252 in the files, and the German alphabetical order.
 #include <QTest>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tile moves driven with the mouse through the window, as a player does it.
 #include <QTest>
 #include <QWindow>

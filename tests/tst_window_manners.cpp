@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the windows answer the keyboard and stack their message boxes: Enter on a focused
 // button, the settings window and every box standing over the window that opened it, the
 // focus coming back after a box, and boxes whose buttons all look alike.
@@ -145,14 +149,46 @@ class WindowMannersTest : public QObject {
         QVERIFY(!game.f().isEnabled());
     }
 
-    // The settings window stands over the main window as the other two windows do.
-    void settingsWindowIsATransientOfTheMainWindow() {
+    // Each secondary window stands over the main window as its transient (so a task bar
+    // lists the game once), and a window manager's activation of the locked main window, as
+    // on a click, goes on to the open window: the keys typed next reach it. Closed, the
+    // window lets the main window keep its activation.
+    void lockedMainWindowHandsActivationOn_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("exitButton");
+        QTest::newRow("new-record dialog") << "Form2"
+                                           << "Button1";
+        QTest::newRow("high-score window") << "Form3"
+                                           << "Button1";
+        QTest::newRow("settings window") << "Form4"
+                                         << "Button3";
+    }
+    void lockedMainWindowHandsActivationOn() {
+        QFETCH(QString, window);
+        QFETCH(QString, exitButton);
         GameFixture game(someWords());
         game.withOtherWindows();
         game.show();
-        game.f().Einstellungen1Click();
-        QVERIFY(QTest::qWaitForWindowExposed(game.form4.get()));
-        QCOMPARE(game.form4->windowHandle()->transientParent(), game.f().windowHandle());
+        QVERIFY(QTest::qWaitForWindowActive(&game.f()));
+        QPushButton* button = openWindowWithButton(game, window, exitButton);
+        QWidget* open = button->window();
+        QVERIFY(QTest::qWaitForWindowActive(open));
+        QCOMPARE(open->windowHandle()->transientParent(), game.f().windowHandle());
+        QVERIFY(!game.f().isEnabled());
+
+        QSignalSpy focusChanges(qGuiApp, &QGuiApplication::focusWindowChanged);
+        game.f().activateWindow();
+        QTRY_VERIFY(
+            focusChanges.contains(QVariantList{QVariant::fromValue(game.f().windowHandle())}));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), open->windowHandle());
+
+        button->click();
+        QVERIFY(!open->isVisible());
+        QVERIFY(game.f().isEnabled());
+        game.f().activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), game.f().windowHandle());
+        QTest::qWait(50); // nothing hands it on any more
+        QCOMPARE(QGuiApplication::focusWindow(), game.f().windowHandle());
     }
 
     // A box stands over the window that asked, shows buttons without icons, and gives the

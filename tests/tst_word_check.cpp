@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word check: spelling the row from the slots, wrong rows, right words and scoring.
 #include <QTest>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word editor as the player uses it: searching by typing, choosing words from the list,
 // saving and deleting, with the bytes that reach WordData.dat after each change.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The default word list that ships with the game: every word must be solvable, every hint
 // helpful without giving the word away, and the list varied enough for many games.
 #include <QFile>

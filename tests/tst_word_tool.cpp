@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mirelo-words: building WordData.dat from a text list, printing it back, and checking it.
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Copies each of FILES from FROM_DIR to TO_DIR unless TO_DIR already has it, so a rebuild
 # never overwrites a player's words, options or scores.
 separate_arguments(file_list UNIX_COMMAND "${FILES}")

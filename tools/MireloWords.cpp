@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mirelo-words: builds, prints and checks the word file WordData.dat.
 
 #include <QCoreApplication>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the benchmarks and runs them all headless, printing every figure beside the
 # baseline it was measured against in the same run:
 #   NAME: VALUE UNIT (baseline BASELINE-NAME: VALUE UNIT, ratio R)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that configure a build: fills the array fast_build with the CMake
 # options for a quicker build where the tools are there. Ninja keeps both processors busy
 # with less overhead than make; lld links in a quarter of the time of the default linker.

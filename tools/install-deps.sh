@@ -1,30 +1,70 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Mirelo need, when any
-# of them is missing. Runs apt-get as root, or through sudo.
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs the Debian packages Mirelo needs, when any of them is missing. Runs apt-get as
+# root, or through sudo.
+#
+# Usage: tools/install-deps.sh            what building and playing the game need
+#        tools/install-deps.sh --tests    that, and what the tests add (the checks of the
+#                                         Debian package among them)
 set -euo pipefail
 
-packages=(
+play_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins
   libsdl2-mixer-dev libfluidsynth-dev libmpg123-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool imagemagick x11-utils
-  clang libclang-rt-14-dev lld ninja-build
+)
+test_packages=(
+  ninja-build lld
+  xvfb xauth xdotool imagemagick x11-utils openbox
+  clang
   appstream desktop-file-utils
   dpkg-dev lintian
+  reuse
   python3
   python3-pyatspi at-spi2-core dbus-x11 qt6-base-private-dev # what a screen reader reads, in the tests
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+case "${1:-}" in
+"") packages=("${play_packages[@]}") ;;
+--tests) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+*)
+  echo "usage: $0 [--tests]" >&2
+  exit 2
+  ;;
+esac
 
-echo "Installing: ${missing[*]}"
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get -o DPkg::Lock::Timeout=600 update
-$sudo apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+updated=0
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    installed "$p" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  if [ "$updated" -eq 0 ]; then
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update
+    updated=1
+  fi
+  $sudo apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+
+# The sanitizer and fuzzer runtimes belong to one clang version each: take the ones of the
+# clang that is installed now, whichever version the distribution made the default.
+if [ "${1:-}" = --tests ]; then
+  clang_major=$(clang -dumpversion | cut -d. -f1)
+  install_missing "libclang-rt-$clang_major-dev"
+fi

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Mirelo and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Mirelo with every test and runs them all headless.
 # MIRELO_WERROR=ON (as .ci/run sets it) makes every compiler warning on the project's own
 # code an error.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/install-deps.sh"
+"$root/tools/install-deps.sh" --tests
 build="$root/build"
 source "$root/tools/fast-build.sh"
 fast_build_options "$build"

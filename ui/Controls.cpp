@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Controls.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "Accessibility.h"
 
@@ -151,10 +156,20 @@ void setTextColour(QWidget* control, const QColor& color, QPalette::ColorRole ro
 }
 
 void centreOnScreen(QWidget* window) {
-    // The window's own area is centred; a frame the window manager adds goes around it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->setGeometry(
-            QRect(screen->availableGeometry().center() - window->rect().center(), window->size()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QPoint centred = available.center() - window->rect().center();
+    if (available.contains(centred)) {
+        // The window's own area is centred; a frame the window manager adds goes around it.
+        window->setGeometry(QRect(centred, window->size()));
+        return;
+    }
+    // Larger than the free area: its top-left corner goes no further up or left than the
+    // area's. move() places the outer corner, so the window manager keeps a title bar (the
+    // only handle to move the window by) on the screen, and the part cut off is below.
+    window->move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
 }
 
 QFont pixelFont(const QString& family, int pixelHeight, bool bold, bool italic) {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QColor>
@@ -137,7 +141,8 @@ void fillBackground(QWidget* widget, const QColor& color);
 void setTextColour(QWidget* control, const QColor& color,
                    QPalette::ColorRole role = QPalette::Text);
 
-// Moves a window to the middle of the primary screen's free area.
+// Moves a window to the middle of the primary screen's free area; one larger than that area
+// keeps its top-left corner (with the frame's title bar) inside it.
 void centreOnScreen(QWidget* window);
 
 // A font by character height in pixels.

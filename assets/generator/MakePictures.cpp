@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes every picture the game shows: the main window's background, the 29 letter tiles, the
 // hint arrow, the high-score window's background, the two hand cursors and the program icon.
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the welcome screen's background music, Song1.mid: a cheerful General MIDI piece in
 C major of about 85 seconds, composed here note by note.
 

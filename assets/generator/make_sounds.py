@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
-"""Synthesises the game's eleven sound cues as RIFF WAVE files.
 
-Run from anywhere: python3 assets/generator/make_sounds.py [output folder]
-The output (assets/sounds/Sound1.wav ... Sound11.wav) is committed; rerunning gives the same
-bytes as long as the same lame version encodes cue 7.
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Synthesises the game's eleven sound cues and the keyboard's refusal as RIFF WAVE files.
+
+Run from anywhere: python3 assets/generator/make_sounds.py [output folder [name ...]]
+The output (assets/sounds/Sound1.wav ... Sound11.wav and KeyRefused.wav) is committed;
+rerunning gives the same bytes as long as the same lame version encodes cue 7. Names (such
+as "KeyRefused" or "Sound4") write only those files; only Sound7 needs lame.
 
 Every cue has the sample count the game's timing expects (cues 9 and 11 last exactly one blink
 period of 0.5 s, cue 4 covers the two seconds before the status blink cuts it off). Cue 6 is
@@ -324,6 +330,20 @@ def cue11_status_beep():
     return normalise(fade_edges(out, RATE, fade_out=0.02), 0.4)
 
 
+def key_refused():
+    """A soft, low, dry tock of 45 ms for a typed key that moves no tile: shorter, lower and
+    quieter than the button's tick, nothing like the wrong word's buzz, and over before the
+    next key of a fast typist."""
+    n = 1984
+    body = tone(420, n, RATE, partials=((1, 1.0), (2.3, 0.25)), decay=90, attack=0.001)
+    knock = lowpass(noise(n, 12), lambda i: 1800, RATE)
+    knock = [v * math.exp(-i / RATE * 600) for i, v in enumerate(knock)]
+    out = silence(n)
+    mix_into(out, body, 0, 1.0)
+    mix_into(out, knock, 0, 0.4)
+    return normalise(fade_edges(out, RATE), 0.3)
+
+
 # ----------------------------------------------------------------------------------------
 # RIFF WAVE writing.
 
@@ -426,31 +446,39 @@ def mp3_wave(signal):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "sounds")
+    args = sys.argv[1:]
+    out_dir = args[0] if args else os.path.join(here, "..", "sounds")
+    only = set(args[1:])  # file names without ".wav"; none: every sound
     os.makedirs(out_dir, exist_ok=True)
 
     pcm16 = {
-        1: cue1_put_down,
-        2: cue2_pick_up,
-        3: cue3_button,
-        4: cue4_wrong_word,
-        5: cue5_tile_home,
-        8: cue8_new_round,
-        9: cue9_arrow_ping,
-        10: cue10_question,
-        11: cue11_status_beep,
+        "Sound1": cue1_put_down,
+        "Sound2": cue2_pick_up,
+        "Sound3": cue3_button,
+        "Sound4": cue4_wrong_word,
+        "Sound5": cue5_tile_home,
+        "Sound8": cue8_new_round,
+        "Sound9": cue9_arrow_ping,
+        "Sound10": cue10_question,
+        "Sound11": cue11_status_beep,
+        "KeyRefused": key_refused,
     }
-    files = {n: pcm_wave(to_pcm16(make()), RATE, 16) for n, make in pcm16.items()}
-    files[6] = pcm_wave(
+    makers = {name: lambda make=make: pcm_wave(to_pcm16(make()), RATE, 16)
+              for name, make in pcm16.items()}
+    makers["Sound6"] = lambda: pcm_wave(
         to_pcm8(cue6_new_record()), 11025, 8, (info_list("Mirelo sound generator"),)
     )
-    files[7] = mp3_wave(cue7_right_word(MP3_RATE, MP3_SAMPLES))
+    makers["Sound7"] = lambda: mp3_wave(cue7_right_word(MP3_RATE, MP3_SAMPLES))
+    unknown = only - makers.keys()
+    if unknown:
+        sys.exit("no such sound: %s" % ", ".join(sorted(unknown)))
 
-    for n in sorted(files):
-        path = os.path.join(out_dir, "Sound%d.wav" % n)
+    for name in sorted(only or makers):
+        data = makers[name]()
+        path = os.path.join(out_dir, name + ".wav")
         with open(path, "wb") as f:
-            f.write(files[n])
-        print("%s: %d bytes" % (path, len(files[n])))
+            f.write(data)
+        print("%s: %d bytes" % (path, len(data)))
 
 
 if __name__ == "__main__":

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A sound module for the tests: every sound it makes writes what it is asked into one list,
 // which a test reads through fake_sound_calls().
 #include <QFileInfo>

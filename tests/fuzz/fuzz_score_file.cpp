@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as Rekorde.dat: the reader takes them, the record rules work on whatever order
 // and lengths the file brings, and a rewritten file reads back byte for byte.
 #include <algorithm>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as Settings.dat: the reader takes at most two of them, and what the settings
 // window writes back is the two bytes in memory, read back unchanged.
 #include <cstring>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as WordData.dat: the reader must take them, and everything the game and the word
 // editor do with the table afterwards must hold up, whatever the length bytes say.
 #include <QBitArray>

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the seed inputs of the fuzz targets into corpus/<target>/.
 
 Small on purpose: libFuzzer grows its own corpus from these during a run. Each seed is a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens the real windows on data folders that hold foreign or damaged files (the inputs the
 // fuzzers found, and hand-made worst cases), plays as a player would and saves, checking
 // after every step that the game goes on and that what is saved is what memory holds.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays a whole game of Mirelo in a real X window with the keyboard alone, through xdotool.
 
 Usage: python3 keys.py <app folder> <word list TSV> <mirelo-words> <folder for screenshots>
@@ -10,7 +14,6 @@ Return closes the message boxes, Tab and Space confirm the new-record dialog, Ct
 switches the sound off and on, and "Beenden" ends the program.
 """
 
-import subprocess
 import sys
 import time
 
@@ -141,12 +144,7 @@ class KeyboardPlayer(Player):
         # "Beenden" is the fourth item of the welcome menu; the separator is skipped.
         self.choose_by_key("welcome", 4)
         self.box_by_key("Bestätigung")
-        try:
-            code = self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after \"Beenden\" was answered Yes")
-        if code != 0:
-            raise Failure("the program ended with exit code %d" % code)
+        self.wait_for_exit("\"Beenden\" was answered Yes")
         log("\"Beenden\" chosen with F10 and the arrows, answered with Return: ended")
 
 
@@ -154,9 +152,9 @@ def main():
     app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
     keep_all = "--keep-all" in sys.argv[5:]
     player = KeyboardPlayer(app_dir, words_tsv, words_tool, keep_all)
-    return run_steps(player, [player.start, player.welcome, player.play_game_by_keys,
-                              player.new_record_by_keys, player.quit_by_keys],
-                     shots, keep_all, "a whole game with the keyboard alone")
+    steps = [player.start, player.welcome, player.play_game_by_keys, player.new_record_by_keys,
+             player.quit_by_keys]
+    return run_steps(player, steps, shots, "a whole game with the keyboard alone", keep_all)
 
 
 if __name__ == "__main__":

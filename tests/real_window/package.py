@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays the installed Mirelo of an unpacked Debian package as a player without write access
 to the program's folder, with xdotool, and checks where the player's data end up.
 
@@ -22,7 +26,7 @@ import sys
 import time
 
 from play import SETTINGS_HINT_FIELD, SETTINGS_IN_ORDER, SETTINGS_OK, SETTINGS_SAVE, \
-    SETTINGS_SIZE, SETTINGS_WORD_FIELD, Player, log
+    SETTINGS_SIZE, SETTINGS_WORD_FIELD, Player, log, run_steps
 from screen import Failure, Screen, click, find_window, key, type_text, wait_for
 
 
@@ -75,12 +79,7 @@ class PackagePlayer(Player):
     def end(self):
         self.choose("welcome", "Beenden")
         self.answer("Bestätigung", "Return")
-        try:
-            code = self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after \"Beenden\"")
-        if code != 0:
-            raise Failure("the program ended with exit code %d" % code)
+        self.wait_for_exit("\"Beenden\"")
         self.log_file.close()
         self.process = None
 
@@ -156,19 +155,8 @@ def main():
     words_tsv = options[options.index("--words") + 1] if "--words" in options else None
     command = sys.argv[sys.argv.index("--") + 1:]
     player = PackagePlayer(data_dir, words_tool, home, command, words_tsv)
-    try:
-        {"fresh": fresh, "record": record, "locked": locked}[case](player)
-    except Failure as failure:
-        try:
-            player.shot("failure")
-        except Failure:
-            pass
-        player.screen.save_recent(shots)
-        print("FAIL: %s" % failure)
-        return 1
-    finally:
-        player.stop()
-    return 0
+    cases = {"fresh": fresh, "record": record, "locked": locked}
+    return run_steps(player, [lambda: cases[case](player)], shots, "the %s home" % case)
 
 
 if __name__ == "__main__":

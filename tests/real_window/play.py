@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays Mirelo in a real X window with xdotool, as a player would, and checks what it shows.
 
 Usage: python3 play.py <app folder> <word list TSV> <mirelo-words> <folder for screenshots>
@@ -133,6 +137,15 @@ class Player:
                 self.process.wait()
         if self.process:
             self.log_file.close()
+
+    def wait_for_exit(self, what):
+        """After "Beenden" was answered Yes: the program must end, with exit code 0."""
+        try:
+            code = self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end after %s" % what)
+        if code != 0:
+            raise Failure("the program ended with exit code %d" % code)
 
     def main_window(self):
         ids = run("xdotool", "search", "--onlyvisible", "--name", "^Mirelo V1\\.0$",
@@ -550,12 +563,7 @@ class Player:
             raise Failure("the program ended although \"Beenden\" was answered No")
         self.choose("welcome", "Beenden")
         self.answer("Bestätigung", "Return")
-        try:
-            code = self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after \"Beenden\" was answered Yes")
-        if code != 0:
-            raise Failure("the program ended with exit code %d" % code)
+        self.wait_for_exit("\"Beenden\" was answered Yes")
         log("\"Beenden\" answered No: still running; answered Yes: ended with code 0")
 
     def check_files(self):
@@ -568,9 +576,9 @@ class Player:
         self.check_scores(self.file_bytes("Rekorde.dat"))
 
 
-def run_steps(player, steps, shots, keep_all, done):
-    """Runs the player's steps and ends the program; a failure keeps the last screenshots
-    in the shots folder (with keep_all, every run keeps them all). Returns the exit code."""
+def run_steps(player, steps, shots, passed, keep_all=False):
+    """Runs the steps on the player; a failure saves the last screenshots in shots and
+    prints FAIL with its reason. Returns the exit status."""
     try:
         for step in steps:
             step()
@@ -586,7 +594,7 @@ def run_steps(player, steps, shots, keep_all, done):
         player.stop()
     if keep_all:
         player.screen.save_recent(shots)
-    print("PASS: %s in %.0f s" % (done, time.monotonic() - STARTED))
+    print("PASS: %s in %.0f s" % (passed, time.monotonic() - STARTED))
     return 0
 
 
@@ -594,10 +602,10 @@ def main():
     app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
     keep_all = "--keep-all" in sys.argv[5:]
     player = Player(app_dir, words_tsv, words_tool, keep_all)
-    return run_steps(player, [player.start, player.welcome, player.play_game, player.new_record,
-                              player.high_scores, player.settings, player.aborted_game,
-                              player.quit, player.check_files],
-                     shots, keep_all, "a whole session")
+    steps = [player.start, player.welcome, player.play_game, player.new_record,
+             player.high_scores, player.settings, player.aborted_game, player.quit,
+             player.check_files]
+    return run_steps(player, steps, shots, "a whole session", keep_all)
 
 
 if __name__ == "__main__":

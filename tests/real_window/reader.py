@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads Mirelo in a real X window as a screen reader does: through the desktop's
 accessibility bus (AT-SPI), with Debian's pyatspi, and plays a round by what it reads.
 
@@ -236,7 +240,7 @@ def main():
         f.write(score_file())
     return run_steps(reader, [reader.start, reader.read_welcome, reader.read_round,
                               reader.read_high_scores, reader.read_settings, reader.quit_by_keys],
-                     shots, keep_all, "the windows read through the accessibility bus")
+                     shots, "the windows read through the accessibility bus", keep_all)
 
 
 if __name__ == "__main__":

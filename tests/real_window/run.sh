@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one of the real-window players (play.py, keys.py) on the built program under Xvfb.
 #
 # Usage: bash tests/real_window/run.sh <build folder> <player> <shots folder name>
@@ -16,19 +21,12 @@ build=$(cd "${1:?usage: $0 <build folder> <player> <shots folder name>}" && pwd)
 player=${2:?usage: $0 <build folder> <player> <shots folder name>}
 shots="$build/${3:?usage: $0 <build folder> <player> <shots folder name>}"
 here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-program="$build/mirelo"
 words_tool="$build/mirelo-words"
 
-python=${PLAYER_PYTHON:-python3}
-for tool in Xvfb xdotool import "$python"; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-for built in "$program" "$words_tool"; do
-    [ -x "$built" ] || { echo "FAIL: $built has not been built"; exit 1; }
-done
-
 source "$here/xvfb.sh"
+python=${PLAYER_PYTHON:-python3}
+require_tools Xvfb xdotool import "$python" || exit 1
+
 work=$(mktemp -d)
 cleanup() {
     stop_xvfb
@@ -37,20 +35,11 @@ cleanup() {
 trap cleanup EXIT
 rm -rf "$shots"
 
-# The program's folder: the executable, its song (so no error box greets us) and known data.
-app="$work/app"
-mkdir "$app"
-cp "$program" "$app/mirelo"
-cp "$build/libmirelo-sound.so" "$app/" # the sound, loaded after the first frame
-cp "$source_dir/assets/music/Song1.mid" "$app/"
 # words.tsv: one word of each length 1 to 10, and last the word added in the settings
 # window. Umlauts and repeated letters test the tile order; every hint is short enough that
 # "Hinweis: " with it stays narrower than the wrong-word message.
-cp "$here/words.tsv" "$work/words.tsv"
-head -n 10 "$work/words.tsv" > "$work/game-words.tsv"
-"$words_tool" import "$work/game-words.tsv" "$app/WordData.dat"
-printf '\001\001' > "$app/Settings.dat"
-export XDG_CONFIG_HOME="$work/config"
+game_folder "$build" "$work" || exit 1
+app="$work/app"
 
 start_xvfb "$work" 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 echo "Xvfb on display $DISPLAY"

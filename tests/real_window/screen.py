@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Screen and window access for the real-window test: screenshots, pixel classes, xdotool.
 
 Only the Python standard library and the command-line tools xdotool and ImageMagick's

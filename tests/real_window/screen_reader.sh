@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs inside a session bus of its own (see tests/script_real_window_screen_reader.sh): starts
 # the accessibility bus, turns on its switch as a screen reader does (org.a11y.Status
 # IsEnabled on /org/a11y/bus), then lets reader.py start the program and read it.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mirelo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starts Mirelo more than once on one folder, in a real X window, through xdotool.
 
 Usage: python3 twice.py <app folder> <word list TSV> <mirelo-words> <folder for screenshots>
