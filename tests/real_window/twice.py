@@ -19,7 +19,7 @@ import sys
 import time
 
 from keys import KeyboardPlayer
-from play import MAIN_SIZE, log
+from play import MAIN_SIZE, log, run_steps
 from screen import Failure, run, visible_windows, wait_for
 
 
@@ -94,41 +94,26 @@ class TwoStarts(KeyboardPlayer):
             cover.wait()
         log("start %s: ended with code 0; the game's main window came to the front" % label)
 
+    def check_kept_files(self):
+        """The record and the added word are in the files after the game ended."""
+        words = self.exported_words()
+        if [self.added_word, self.added_hint] not in words:
+            raise Failure("the added word is gone from WordData.dat: %s" % words)
+        self.check_scores(self.file_bytes("Rekorde.dat"), most=330)
+        log("the record and the added word survived")
+
 
 def main():
     app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
     keep_all = "--keep-all" in sys.argv[5:]
     player = TwoStarts(app_dir, words_tsv, words_tool, keep_all)
-    started = time.monotonic()
-    try:
-        player.double_click()
-        player.start_again("at the welcome screen")
-        player.play_game_by_keys()
-        player.new_record_by_keys()
-        player.settings()
-        player.start_again("after a record and a new word")
-        player.quit_by_keys()
-        words = player.exported_words()
-        if [player.added_word, player.added_hint] not in words:
-            raise Failure("the added word is gone from WordData.dat: %s" % words)
-        player.check_scores(player.file_bytes("Rekorde.dat"), most=330)
-        log("the record and the added word survived")
-    except Failure as failure:
-        try:
-            player.shot("failure")
-        except Failure:
-            pass
-        player.screen.save_recent(shots)
-        player.stop()
-        print("FAIL: %s" % failure)
-        return 1
-    finally:
-        player.stop()
-    if keep_all:
-        player.screen.save_recent(shots)
-    print("PASS: one game on one folder, however often started, in %.0f s"
-          % (time.monotonic() - started))
-    return 0
+    steps = [player.double_click,
+             lambda: player.start_again("at the welcome screen"),
+             player.play_game_by_keys, player.new_record_by_keys, player.settings,
+             lambda: player.start_again("after a record and a new word"),
+             player.quit_by_keys, player.check_kept_files]
+    return run_steps(player, steps, shots, "one game on one folder, however often started",
+                     keep_all)
 
 
 if __name__ == "__main__":
