@@ -146,7 +146,7 @@ class ScreenReader(KeyboardPlayer):
         log("round 1 read: tiles %s, %s, %s, \"Runde 1 von 10\"; the main window reads:\n%s"
             % (" ".join(letters), countdown, "Punkte: 0", "\n".join(outline(frame))))
 
-        self.type_word(word, 1)
+        self.type_by_ear(frame, word)
         box = wait_for("the solved-word box on the accessibility bus",
                        lambda: top_window("alert", "Information"))
         message = find_name(box, "label", "Du hast das Wort erraten")
@@ -170,6 +170,28 @@ class ScreenReader(KeyboardPlayer):
         self.box_by_key("Bestätigung")
         wait_for("the status line read as \"Willkommen!\"",
                  lambda: find(frame, "status bar", "Willkommen!"))
+
+    def type_by_ear(self, frame, word):
+        """Types the word letter by letter, each heard in its slot before the next. The
+        keyboard test covers dead keys; here an umlaut is typed as it is written, and xdotool
+        lends it a key of the keymap for a moment. With the accessibility bus in between, the
+        game may read that key after it was given back and see no letter: such a letter is
+        typed again (a letter heard in its slot is never typed twice)."""
+        self.focus_main()
+        slots = find(frame, "list", "Lösung")
+        for place, letter in enumerate(word, 1):
+            heard = "Feld %d: %s" % (place, game_letter(letter))
+            for attempt in range(3):
+                self.type(letter)
+                try:
+                    wait_for("the slot read as \"%s\"" % heard,
+                             lambda: heard in [a.name for a in children(slots)] or
+                             top_window("alert", "Information"), timeout=3)
+                    break
+                except Failure:
+                    if attempt == 2:
+                        raise
+        log("the word typed, each letter heard in its slot")
 
     def read_high_scores(self):
         self.choose_by_key("welcome", 3)  # "Bestenliste zeigen"
