@@ -429,7 +429,8 @@ void setSpokenName(QWidget* control, const QString& name, Announce announce) {
         return;
     }
     const bool changed = control->property(kSpokenName).toString() != name;
-    control->setProperty(kSpokenName, name);
+    if (changed) // a tile's name is set again at every move of the mouse that carries it
+        control->setProperty(kSpokenName, name);
     if (announce == Announce::Now || (announce == Announce::IfChanged && changed))
         announceName(control);
 }

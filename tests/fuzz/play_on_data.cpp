@@ -21,6 +21,7 @@
 
 #include "Controls.h"
 #include "Fixtures.h"
+#include "GameFixture.h"
 #include "LetterIndex.h"
 #include "RandomSource.h"
 #include "TForm1.h"
@@ -41,32 +42,18 @@ template <typename T> QByteArray imageOf(const T& value) {
 
 // One run of the program on one data folder, with recording sound, message boxes that
 // answer "Ja", and a fixed seed so that a failure can be replayed.
-class Session : public OtherWindows {
+class Session {
   public:
-    explicit Session(const QString& source) : source_(source), random_(20251224) {
+    explicit Session(const QString& source) : source_(source) {
         for (const QString& name : kDataFiles)
             if (QFile::exists(source + QLatin1Char('/') + name))
                 QFile::copy(source + QLatin1Char('/') + name, dir_.file(name));
-        form1_ = std::make_unique<TForm1>(
-            GameServices{cues_, music_, dialogs_, random_, dir_.path(), {}, this, [] {}});
-        form1_->FormCreate();
-        GameState& state = form1_->State();
-        form2_ = std::make_unique<TForm2>(state, cues_, dialogs_, form1_.get(),
-                                          [] { return QByteArray("24.12.2025"); });
-        form3_ = std::make_unique<TForm3>(state, cues_, form1_.get());
-        form4_ = std::make_unique<TForm4>(state, cues_, dialogs_, form1_.get());
-    }
-
-    ~Session() {
-        form4_.reset();
-        form3_.reset();
-        form2_.reset();
-        form1_.reset();
+        game_ = std::make_unique<FolderGame>(dir_.path(), 20251224);
     }
 
     int run() {
-        form1_->show();
-        check(QTest::qWaitForWindowExposed(form1_.get()), "the main window shows");
+        game_->form1->show();
+        check(QTest::qWaitForWindowExposed(game_->form1.get()), "the main window shows");
         QTest::qWait(50);
         playGame();
         enterRecord();
@@ -76,12 +63,8 @@ class Session : public OtherWindows {
         return failures_;
     }
 
-    TForm2* newRecordDialog() override { return form2_.get(); }
-    TForm3* highScoreWindow() override { return form3_.get(); }
-    TForm4* settingsWindow() override { return form4_.get(); }
-
   private:
-    GameState& state() { return form1_->State(); }
+    GameState& state() { return game_->form1->State(); }
 
     void check(bool condition, const char* what) {
         if (condition)
@@ -91,17 +74,17 @@ class Session : public OtherWindows {
     }
 
     void click(QPoint at) {
-        QTest::mouseMove(form1_->windowHandle(), at);
-        QTest::mouseClick(form1_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseMove(game_->form1->windowHandle(), at);
+        QTest::mouseClick(game_->form1->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
     // The game's timers, ticked by hand so that every handler runs on this data.
     void tickTimers() {
         for (int i = 0; i < 3; ++i) {
-            form1_->Verinnen();
-            form1_->Blinkender_Text();
-            form1_->Pfeil_blinken();
-            form1_->IntroAnzeigen();
+            game_->form1->Verinnen();
+            game_->form1->Blinkender_Text();
+            game_->form1->Pfeil_blinken();
+            game_->form1->IntroAnzeigen();
         }
         QTest::qWait(20);
     }
@@ -110,39 +93,40 @@ class Session : public OtherWindows {
     // its slot on the board and check the word. A word that holds a character without a tile
     // cannot be solved; the game is then given up, as a player would.
     void playGame() {
-        form1_->NeuesSpiel1Click();
+        game_->form1->NeuesSpiel1Click();
         for (int round = 1; round <= 10; ++round) {
-            if (state().CurrentWord == 0 || !form1_->Spielabbrechen1->isVisible())
+            if (state().CurrentWord == 0 || !game_->form1->Spielabbrechen1->isVisible())
                 return; // no word to play: the welcome screen is back
-            if (form1_->Hinweisanzeigen1->isEnabled())
-                form1_->Hinweisanzeigen1Click();
-            if (form1_->Buchstabezeigen1->isEnabled())
-                form1_->Buchstabezeigen1Click();
+            if (game_->form1->Hinweisanzeigen1->isEnabled())
+                game_->form1->Hinweisanzeigen1Click();
+            if (game_->form1->Buchstabezeigen1->isEnabled())
+                game_->form1->Buchstabezeigen1Click();
             tickTimers();
 
             const QByteArray word = state().roundWord;
             check(word.size() >= 1 && word.size() <= 10, "the round's word fits the board");
-            click(form1_->TilePanels[1]->mapTo(form1_.get(), QPoint(20, 30)));
-            click(form1_->SlotPanels[1]->geometry().center());
-            form1_->Reset(Qt::RightButton);
+            click(game_->form1->TilePanels[1]->mapTo(game_->form1.get(), QPoint(20, 30)));
+            click(game_->form1->SlotPanels[1]->geometry().center());
+            game_->form1->Reset(Qt::RightButton);
 
             bool solvable = true;
             for (int p = 1; p <= word.size(); ++p)
                 solvable = solvable && LetterIndex(word[p - 1]) != kNoLetter;
             spellWordOnBoard(state().board, word);
             if (!solvable) {
-                form1_->Spielabbrechen1Click();
-                check(!form1_->Spielabbrechen1->isVisible(), "an unsolvable game can be given up");
+                game_->form1->Spielabbrechen1Click();
+                check(!game_->form1->Spielabbrechen1->isVisible(),
+                      "an unsolvable game can be given up");
                 return;
             }
             const int roundBefore = state().Round;
-            form1_->WortPruefen();
-            check(state().Round == roundBefore + 1 || !form1_->Spielabbrechen1->isVisible() ||
-                      form1_->Wait->Enabled(),
+            game_->form1->WortPruefen();
+            check(state().Round == roundBefore + 1 || !game_->form1->Spielabbrechen1->isVisible() ||
+                      game_->form1->Wait->Enabled(),
                   "a solved word leads to the next round or to the game's end");
-            if (form1_->Wait->Enabled()) {
-                form1_->Wait->tick(); // the game end's second is over
-                check(!form1_->Spielabbrechen1->isVisible(), "the welcome screen follows");
+            if (game_->form1->Wait->Enabled()) {
+                game_->form1->Wait->tick(); // the game end's second is over
+                check(!game_->form1->Spielabbrechen1->isVisible(), "the welcome screen follows");
             }
         }
     }
@@ -150,75 +134,68 @@ class Session : public OtherWindows {
     // The record path of the game's end, with a score that any table takes, and a name
     // with umlauts and more characters than the field holds.
     void enterRecord() {
-        if (!form2_->isVisible()) {
+        if (!game_->form2->isVisible()) {
             state().Score = std::numeric_limits<std::int32_t>::max();
-            form1_->Spielende();
+            game_->form1->Spielende();
         }
-        check(form2_->isVisible(), "the new-record dialog opens for a record");
-        form2_->Edit1->setText(QStringLiteral("Ägidius Überall"));
-        form2_->Button1Click();
-        check(!form2_->isVisible(), "OK closes the new-record dialog");
-        check(form1_->isEnabled(), "the main window is enabled after the record");
+        check(game_->form2->isVisible(), "the new-record dialog opens for a record");
+        game_->form2->Edit1->setText(QStringLiteral("Ägidius Überall"));
+        game_->form2->Button1Click();
+        check(!game_->form2->isVisible(), "OK closes the new-record dialog");
+        check(game_->form1->isEnabled(), "the main window is enabled after the record");
         check(dir_.read(QStringLiteral("Rekorde.dat")) == imageOf(state().ScoreTable),
               "Rekorde.dat holds the table in memory");
     }
 
     void showHighScores() {
-        form1_->Bestenlisteanzeigen1Click();
-        check(form3_->isVisible(), "the high-score window opens");
+        game_->form1->Bestenlisteanzeigen1Click();
+        check(game_->form3->isVisible(), "the high-score window opens");
         QTest::qWait(20);
-        form3_->Button1Click();
-        check(form1_->isEnabled(), "the main window is enabled after the high scores");
+        game_->form3->Button1Click();
+        check(game_->form1->isEnabled(), "the main window is enabled after the high scores");
     }
 
     // Saves a word; when the table is full, deletes the first listed word instead. Either
     // way WordData.dat is rewritten, then OK writes Settings.dat.
     void editWords() {
         const QByteArray before = dir_.read(QStringLiteral("WordData.dat"));
-        form1_->Einstellungen1Click();
-        check(form4_->isVisible(), "the settings window opens");
-        form4_->Edit1->setText(QStringLiteral("Zyklop"));
-        form4_->Edit2->setText(QStringLiteral("Riese mit einem Auge"));
-        form4_->Button2Click();
+        game_->form1->Einstellungen1Click();
+        check(game_->form4->isVisible(), "the settings window opens");
+        game_->form4->Edit1->setText(QStringLiteral("Zyklop"));
+        game_->form4->Edit2->setText(QStringLiteral("Riese mit einem Auge"));
+        game_->form4->Button2Click();
         if (state().WordTable.find("Zyklop") == 0) {
             check(state().WordTable.firstEmptyEntry() == 0, "a word is refused only when full");
             check(dir_.read(QStringLiteral("WordData.dat")) == before,
                   "a refused word leaves WordData.dat alone");
-            form4_->ListBox1->selectRow(0);
-            form4_->Button1Click();
+            game_->form4->ListBox1->selectRow(0);
+            game_->form4->Button1Click();
             check(state().WordTable.firstEmptyEntry() != 0, "a deletion frees an entry");
         }
         check(dir_.read(QStringLiteral("WordData.dat")) == imageOf(state().WordTable),
               "WordData.dat holds the table in memory");
-        form4_->Button3Click();
-        check(!form4_->isVisible(), "OK closes the settings window");
-        check(form1_->isEnabled(), "the main window is enabled after the settings");
+        game_->form4->Button3Click();
+        check(!game_->form4->isVisible(), "OK closes the settings window");
+        check(game_->form1->isEnabled(), "the main window is enabled after the settings");
         check(dir_.read(QStringLiteral("Settings.dat")) == imageOf(state().GameSettings),
               "Settings.dat holds the options in memory");
     }
 
     void startAnotherRound() {
-        form1_->NeuesSpiel1Click();
+        game_->form1->NeuesSpiel1Click();
         const bool anyWord = !state().WordTable[1].isEmpty();
         check(!anyWord || (state().CurrentWord >= 1 && state().Round == 2),
               "a new game starts its first round");
         tickTimers();
-        if (form1_->Spielabbrechen1->isVisible())
-            form1_->Spielabbrechen1Click();
-        check(form1_->isEnabled() && form1_->NeuesSpiel1->isVisible(),
+        if (game_->form1->Spielabbrechen1->isVisible())
+            game_->form1->Spielabbrechen1Click();
+        check(game_->form1->isEnabled() && game_->form1->NeuesSpiel1->isVisible(),
               "the welcome screen is back and can start a game");
     }
 
     QString source_;
     TempExeDir dir_;
-    RecordingCues cues_;
-    RecordingMusic music_;
-    ScriptedDialogs dialogs_;
-    RandomSource random_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<FolderGame> game_;
     int failures_ = 0;
 };
 
