@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windowing platform the program asks Qt for: X11 through XWayland on a Wayland desktop
-// that offers both, and whatever the player chose or Qt picks everywhere else.
+// that offers both, and whatever the player chose or Qt picks everywhere else; and the hand
+// cursor's hot spot in the units of each platform.
 #include <QtTest>
 
+#include "Cursors.h"
 #include "DisplayPlatform.h"
 
 class DisplayPlatformTest : public QObject {
@@ -64,6 +66,25 @@ class DisplayPlatformTest : public QObject {
             else
                 qputenv(names[i], saved[i]);
         QCOMPARE(result, afterwards);
+    }
+
+    void cursorHotSpot_data() {
+        QTest::addColumn<qreal>("pictureScale");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<int>("hotSpot");
+        QTest::newRow("X11, scale 1") << qreal(1) << QStringLiteral("xcb") << 7;
+        QTest::newRow("X11, scale 2") << qreal(2) << QStringLiteral("xcb") << 14;
+        QTest::newRow("Wayland, scale 1") << qreal(1) << QStringLiteral("wayland") << 7;
+        QTest::newRow("Wayland, scale 2") << qreal(2) << QStringLiteral("wayland") << 7;
+        QTest::newRow("Wayland with EGL, scale 2")
+            << qreal(2) << QStringLiteral("wayland-egl") << 7;
+        QTest::newRow("offscreen, scale 2") << qreal(2) << QStringLiteral("offscreen") << 14;
+    }
+    void cursorHotSpot() {
+        QFETCH(qreal, pictureScale);
+        QFETCH(QString, platform);
+        QFETCH(int, hotSpot);
+        QCOMPARE(::cursorHotSpot(pictureScale, platform), hotSpot);
     }
 };
 
