@@ -65,7 +65,8 @@ int main(int argc, char* argv[]) {
     removeLeftoverFiles(preferences.path(), {preferences.fileName()}, started.addSecs(-60));
 
     Program program(exeDir, data, exeDir + QLatin1String(kSoundModuleFile));
-    instance.onStartedAgain([&program] { program.bringToFront(); });
+    instance.onStartedAgain(
+        [&program, &instance] { program.bringToFront(instance.activationToken()); });
     QObject::connect(&application, &QCoreApplication::aboutToQuit,
                      [&instance] { instance.release(); });
     program.mainWindow().show();
