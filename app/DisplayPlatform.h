@@ -12,9 +12,9 @@
 // an X11 program, unless the player named a platform in QT_QPA_PLATFORM: Qt 6.4's own title
 // bar on Wayland offers buttons the game cannot keep from harm (maximizing the fixed-size main
 // window ends the connection on weston; a minimized box leaves the main window locked on
-// mutter), and a window cannot bring itself back to the front there. Through XWayland the
-// window manager draws the frame and the game behaves as on any X11 desktop. With Wayland
-// alone, Qt goes on choosing Wayland.
+// mutter), and mutter does not let a click on the locked main window hand the keyboard on to
+// the window that locks it. Through XWayland the window manager draws the frame and the game
+// behaves as on any X11 desktop. With Wayland alone, Qt goes on choosing Wayland.
 struct DisplayEnvironment {
     QByteArray qpaPlatform;    // QT_QPA_PLATFORM, the player's own choice
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
