@@ -121,7 +121,7 @@ TForm1& Program::mainWindow() {
     return parts_->form1;
 }
 
-void Program::bringToFront() {
+void Program::bringToFront(const QByteArray& activationToken) {
     TForm1& main = parts_->form1;
     main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
     main.show();
@@ -137,7 +137,15 @@ void Program::bringToFront() {
         box->raise();
         front = box;
     }
+    // Qt's Wayland platform takes the token from the environment as the window asks to be
+    // activated; X11 has no use for it.
+    const bool withToken =
+        !activationToken.isEmpty() && QGuiApplication::platformName().startsWith(u"wayland");
+    if (withToken)
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     front->activateWindow();
+    if (withToken)
+        qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 QString Program::preferencesFile() {

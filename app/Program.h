@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -30,8 +31,9 @@ class Program {
     TForm1& mainWindow();
 
     // Brings the main window to the front, restored if it was minimized, with the game's other
-    // open windows and any message box still above it.
-    void bringToFront();
+    // open windows and any message box still above it. On Wayland the compositor does so only
+    // for the token of a launcher's (xdg-activation), which activationToken may hold.
+    void bringToFront(const QByteArray& activationToken = {});
 
     // The player's own choices beyond the game's options (the sound switch), kept apart from
     // the game's files.

@@ -12,12 +12,22 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 constexpr char kBringToFront[] = "front\n";
+constexpr char kActivationToken[] = "token "; // a line before kBringToFront, with the token
+constexpr char kTokenProperty[] = "activationToken";
 constexpr int kAnswerMs = 1000; // for a game that listens, to take the message
+
+// An xdg-activation token as a launcher hands it on: printable ASCII without spaces. Anything
+// else is not passed on to the compositor.
+bool isActivationToken(const QByteArray& token) {
+    return !token.isEmpty() && token.size() <= 256 &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
 
 // The socket's name: the data folder's real path as raw bytes (a link or a name that is not
 // valid UTF-8 names the same folder as its target), in the player's runtime folder, which only
@@ -91,9 +101,18 @@ bool SingleInstance::listen(const QString& name) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket,
                              &QLocalSocket::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                while (socket->canReadLine())
-                    if (socket->readLine() == kBringToFront && bringToFront_)
+                while (socket->canReadLine()) {
+                    const QByteArray line = socket->readLine();
+                    if (line.startsWith(kActivationToken)) {
+                        const QByteArray token = line.mid(qstrlen(kActivationToken)).chopped(1);
+                        if (isActivationToken(token))
+                            socket->setProperty(kTokenProperty, token);
+                    } else if (line == kBringToFront && bringToFront_) {
+                        activationToken_ = socket->property(kTokenProperty).toByteArray();
                         bringToFront_();
+                        activationToken_.clear();
+                    }
+                }
             });
         }
     });
@@ -105,6 +124,10 @@ bool SingleInstance::tellRunningGame(const QString& name) {
     socket.connectToServer(name);
     if (!socket.waitForConnected(kAnswerMs))
         return false;
+    // The launcher's token lets a Wayland compositor bring the running game forward.
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (isActivationToken(token))
+        socket.write(kActivationToken + token + '\n');
     socket.write(kBringToFront);
     const bool told = socket.waitForBytesWritten(kAnswerMs);
     socket.disconnectFromServer();

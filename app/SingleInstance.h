@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QString>
 #include <functional>
@@ -40,6 +41,10 @@ class SingleInstance {
     // Called, in the first game, each time a later start asks it to come to the front.
     void onStartedAgain(std::function<void()> bringToFront);
 
+    // While onStartedAgain's function runs: the xdg-activation token the later start was
+    // launched with (XDG_ACTIVATION_TOKEN), or none.
+    const QByteArray& activationToken() const { return activationToken_; }
+
     // Gives the folder up as the game ends (it saves nothing at its end), so that a start
     // in the meantime becomes the next game instead of handing over to one that is going.
     void release();
@@ -54,5 +59,6 @@ class SingleInstance {
     QLockFile lock_;
     std::unique_ptr<QLocalServer> server_;
     std::function<void()> bringToFront_;
+    QByteArray activationToken_;
     Outcome outcome_ = Outcome::Unguarded;
 };

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "DataFolder.h"
+#include "DisplayPlatform.h"
 #include "GameSettings.h"
 #include "LeftoverFiles.h"
 #include "MessageBoxes.h"
@@ -31,6 +32,7 @@ QString runningGameDoesNotAnswer(const QString& dataDir) {
 
 int main(int argc, char* argv[]) {
     const QDateTime started = QDateTime::currentDateTime();
+    askForPlatform();
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Mirelo"));
     application.setDesktopFileName(QStringLiteral("io.github.mirelo.Mirelo"));
@@ -63,7 +65,8 @@ int main(int argc, char* argv[]) {
     removeLeftoverFiles(preferences.path(), {preferences.fileName()}, started.addSecs(-60));
 
     Program program(exeDir, data, exeDir + QLatin1String(kSoundModuleFile));
-    instance.onStartedAgain([&program] { program.bringToFront(); });
+    instance.onStartedAgain(
+        [&program, &instance] { program.bringToFront(instance.activationToken()); });
     QObject::connect(&application, &QCoreApplication::aboutToQuit,
                      [&instance] { instance.release(); });
     program.mainWindow().show();

@@ -51,11 +51,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MIRELO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; the music needs the soundfont, the windows the
-# Qt platform plugins and the fonts they are drawn with.
+# The libraries come from dpkg-shlibdeps, Qt's X11 platform with them (libqt6gui6); the music
+# needs the soundfont, the windows the fonts they are drawn with. On a Wayland desktop the game
+# runs through XWayland, which GNOME's and KDE's compositors depend on; Qt's Wayland platform
+# is for a Wayland desktop without XWayland, or a player who asks for it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German word game: put scrambled letters in order")
 # The long description; CPack puts the summary above it and indents it as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

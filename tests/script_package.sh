@@ -66,10 +66,14 @@ description=$(field Description)
 # besides at run time.
 depends=$(field Depends)
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-mixer-2.0-0 \
-    libfluidsynth3 libmpg123-0 qt6-qpa-plugins timgm6mb-soundfont fonts-liberation fonts-dejavu-core; do
+    libfluidsynth3 libmpg123-0 timgm6mb-soundfont fonts-liberation fonts-dejavu-core; do
     printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//' | grep -q "^$needed\b" ||
         fail "Depends lacks $needed: $depends"
 done
+# The X11 platform is in libqt6gui6; qt6-qpa-plugins holds none the game uses. Qt's Wayland
+# platform is recommended, for a Wayland desktop without XWayland.
+printf '%s\n' "$depends" | grep -q 'qt6-qpa-plugins' && fail "Depends names qt6-qpa-plugins: $depends"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 printf '%s\n' "$depends" | grep -q '(>= ' || fail "Depends has no library versions: $depends"
 
 # Contents: owned by root, the program and its shipped data under /usr, no high scores.

@@ -63,6 +63,43 @@ class SingleInstanceTest : public QObject {
         }
     }
 
+    // A launcher's xdg-activation token reaches the running game with the request, so that a
+    // Wayland compositor lets it come forward; what is no token stays behind.
+    void theLaunchersTokenComesAlong_data() {
+        QTest::addColumn<QByteArray>("launchedWith");
+        QTest::addColumn<QByteArray>("handedOn");
+        QTest::newRow("no token") << QByteArray() << QByteArray();
+        QTest::newRow("a token") << QByteArray("mutter-42_TIME1234")
+                                 << QByteArray("mutter-42_TIME1234");
+        QTest::newRow("a space") << QByteArray("front token") << QByteArray();
+        QTest::newRow("a line break") << QByteArray("a\nfront") << QByteArray();
+        QTest::newRow("too long") << QByteArray(300, 'x') << QByteArray();
+    }
+    void theLaunchersTokenComesAlong() {
+        QFETCH(QByteArray, launchedWith);
+        QFETCH(QByteArray, handedOn);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        SingleInstance first(folderOf(dir));
+        int broughtToFront = 0;
+        QByteArray token("not called");
+        first.onStartedAgain([&] {
+            ++broughtToFront;
+            token = first.activationToken();
+        });
+        const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
+        qputenv("XDG_ACTIVATION_TOKEN", launchedWith);
+        const SingleInstance later(folderOf(dir));
+        if (saved.isNull())
+            qunsetenv("XDG_ACTIVATION_TOKEN");
+        else
+            qputenv("XDG_ACTIVATION_TOKEN", saved);
+        QCOMPARE(later.outcome(), Outcome::HandedOver);
+        QTRY_COMPARE(broughtToFront, 1);
+        QCOMPARE(token, handedOn);
+        QVERIFY(first.activationToken().isEmpty()); // only while the call runs
+    }
+
     void gamesOnDifferentFoldersRunSideBySide() {
         QTemporaryDir one;
         QTemporaryDir other;

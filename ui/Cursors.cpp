@@ -4,20 +4,18 @@
 
 #include "Cursors.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
 #include "Pictures.h"
 
 namespace {
 
-// The hot spot (7, 7) is a pixel of the small hand. The windowing system takes a cursor's hot
-// spot in the pixels of its picture (X11 does so, and does not scale either), so for the
-// double-size hand it is (14, 14), the top left of the same spot.
 QCursor loadCursor(const QString& resource, Qt::CursorShape fallback) {
     const QPixmap picture = loadPicture(resource);
     if (picture.isNull())
         return QCursor(fallback);
-    const int hotSpot = qRound(7 * picture.devicePixelRatio());
+    const int hotSpot = cursorHotSpot(picture.devicePixelRatio(), QGuiApplication::platformName());
     return QCursor(picture, hotSpot, hotSpot);
 }
 
@@ -26,4 +24,14 @@ QCursor loadCursor(const QString& resource, Qt::CursorShape fallback) {
 GameCursors loadGameCursors() {
     return {loadCursor(QStringLiteral(":/cursors/Grab.png"), Qt::OpenHandCursor),
             loadCursor(QStringLiteral(":/cursors/Grabbing.png"), Qt::ClosedHandCursor)};
+}
+
+// The hot spot (7, 7) is a pixel of the small hand. X11 takes a cursor's hot spot in the pixels of
+// its picture, and does not scale it, so for the double-size hand it is (14, 14), the top left of
+// the same spot. Qt's Wayland platform hands the hot spot on as it is given, and Wayland reads it
+// in the window's logical pixels, where it stays (7, 7) at any scale.
+int cursorHotSpot(qreal pictureScale, const QString& platformName) {
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return 7;
+    return qRound(7 * pictureScale);
 }

@@ -14,3 +14,7 @@ struct GameCursors {
 
 // Loads the cursors from the program's resources.
 GameCursors loadGameCursors();
+
+// Where the hot spot (7, 7) of the small hand lies, along each axis, in the units the
+// windowing platform of that name reads for a picture drawn at the scale pictureScale.
+int cursorHotSpot(qreal pictureScale, const QString& platformName);

@@ -91,10 +91,13 @@ class Screen:
         self.keep = keep  # None keeps every screenshot
         self.recent = []
         self.count = 0
+        # What a screenshot shows: the whole screen, or one window by its id where the X
+        # server has no picture of its root (XWayland).
+        self.window = "root"
 
     def shot(self, label):
         ppm = subprocess.run(
-            ["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True
+            ["import", "-window", self.window, "-depth", "8", "ppm:-"], capture_output=True
         ).stdout
         if not ppm:
             raise Failure("no screenshot could be taken")
