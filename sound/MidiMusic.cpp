@@ -107,13 +107,14 @@ bool MidiMusic::startSynth() {
     fluid_settings_setint(s, "synth.chorus.active", 0);
     // Pinning the samples in memory needs privileges the game does not have.
     fluid_settings_setint(s, "synth.lock-memory", 0);
-    // Only the instruments the song plays are held in memory, not the whole soundfont.
+    // Only the samples of the instruments the song plays are held in memory, not all of them.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
     synth_.reset(new_fluid_synth(s));
     if (!synth_) {
         qCWarning(lcSound) << "the synthesizer cannot be started; no music";
         return false;
     }
+    AddSoundFontSubsetLoader(synth_.get(), s);
     synthFailed_ = false;
     return true;
 }
@@ -128,9 +129,28 @@ void MidiMusic::loadSoundFont(const QString& path) {
         qCWarning(lcSound) << "no soundfont at" << path << "- the music stays silent";
         return;
     }
-    const int id = fluid_synth_sfload(synth_.get(), QFile::encodeName(path).constData(), 1);
+    soundFontPath_ = path;
+    loadPresets(ProgramSet());
+}
+
+void MidiMusic::loadPresets(ProgramSet programs) {
+    programs.set(0);
+    if (soundFontPath_.isEmpty() || (soundFont_ >= 0 && (programs & ~fontPrograms_).none()))
+        return;
+    if (soundFont_ >= 0) { // the song needs other instruments: this one's go
+        fluid_synth_sfunload(synth_.get(), soundFont_, 0); // the load below resets them
+        soundFont_ = -1;
+    }
+    int id = fluid_synth_sfload(synth_.get(),
+                                SoundFontSubsetName(soundFontPath_, programs).constData(), 1);
+    fontPrograms_ = programs;
+    if (id == FLUID_FAILED) { // a soundfont laid out otherwise: all of it, then
+        id = fluid_synth_sfload(synth_.get(), QFile::encodeName(soundFontPath_).constData(), 1);
+        fontPrograms_.set();
+    }
     if (id == FLUID_FAILED)
-        qCWarning(lcSound) << "the soundfont" << path << "does not load - the music stays silent";
+        qCWarning(lcSound) << "the soundfont" << soundFontPath_
+                           << "does not load - the music stays silent";
     else
         soundFont_ = id;
 }
@@ -143,7 +163,8 @@ bool MidiMusic::Open(const QString& path) {
     // this thread numbers the Opens; the song goes to the renderer before the word that
     // names it, so the renderer that reads the word finds its song.
     const std::uint32_t generation = (unpack(word_.load()).generation + 1) & kGenerationBits;
-    delete newSong_.exchange(new Song{song ? bytes : QByteArray(), generation});
+    delete newSong_.exchange(song ? new Song{bytes, song->programs, generation}
+                                  : new Song{QByteArray(), {}, generation});
     length_ = song ? song->lengthTicks : 0;
     position_ = 0;
     update([&](Word& w) {
@@ -189,18 +210,19 @@ void MidiMusic::Pause() {
     });
 }
 
-void MidiMusic::rebuildPlayer(const QByteArray& song) {
+void MidiMusic::rebuildPlayer(const Song& song) {
     if (player_) {
         player_.reset();
         fluid_synth_system_reset(synth_.get());
     }
     tailFrames_ = 0;
     fadeIn_ = false;
-    if (song.isEmpty())
+    if (song.bytes.isEmpty())
         return;
+    loadPresets(song.programs);
     player_.reset(new_fluid_player(synth_.get()));
-    if (player_ &&
-        fluid_player_add_mem(player_.get(), song.constData(), size_t(song.size())) != FLUID_OK)
+    if (player_ && fluid_player_add_mem(player_.get(), song.bytes.constData(),
+                                        size_t(song.bytes.size())) != FLUID_OK)
         player_.reset();
     if (!player_) {
         // A good file that the synthesizer cannot take stays silent.
@@ -220,7 +242,7 @@ void MidiMusic::rebuildPlayer(const QByteArray& song) {
 MidiMusic::Word MidiMusic::applyRequests() {
     if (const std::unique_ptr<Song> song{newSong_.exchange(nullptr)}) {
         songGeneration_ = song->generation;
-        rebuildPlayer(song->bytes);
+        rebuildPlayer(*song);
     }
     Pending pending = Pending::None;
     update([&](Word& w) {

@@ -11,6 +11,7 @@
 #include <fluidsynth/types.h>
 #include <memory>
 
+#include "SoundFontSubset.h"
 #include "SoundPlayers.h"
 
 // The background music: a MIDI song rendered by a software synthesizer. Render runs on the
@@ -49,8 +50,10 @@ class MidiMusic : public MusicPlayer {
     // Writes `frames` frames of interleaved 16-bit stereo: the song while it plays (and the
     // ringing out of its last notes), silence otherwise. Called by the renderer thread.
     void Render(std::int16_t* stereo, int frames);
-    // Loads the instruments. It takes a good part of a second, so the program does it on the
-    // renderer thread rather than while the windows are being built.
+    // Takes the soundfont and loads its default instruments (the piano and the drum kit); a
+    // song's own instruments are loaded when the song comes to the renderer, and no others
+    // (SoundFontSubset). The program does it on the renderer thread rather than while the
+    // windows are being built.
     void loadSoundFont(const QString& path);
 
     State state() const;
@@ -75,6 +78,7 @@ class MidiMusic : public MusicPlayer {
     // A song handed from Open to the renderer.
     struct Song {
         QByteArray bytes; // empty: close the song that was open
+        ProgramSet programs;
         std::uint32_t generation = 0;
     };
     enum class Pending : std::uint32_t { None, Start, Restart };
@@ -93,8 +97,9 @@ class MidiMusic : public MusicPlayer {
     template <typename Change> bool update(Change change);
 
     bool startSynth();
+    void loadPresets(ProgramSet programs);
     Word applyRequests();
-    void rebuildPlayer(const QByteArray& song);
+    void rebuildPlayer(const Song& song);
     bool songFinished() const;
     void publishPosition();
 
@@ -110,6 +115,8 @@ class MidiMusic : public MusicPlayer {
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings_;
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth_;
     std::unique_ptr<fluid_player_t, PlayerDeleter> player_;
+    QString soundFontPath_;
+    ProgramSet fontPrograms_; // the programs whose presets the loaded soundfont holds
     bool synthFailed_ = false;
     std::uint32_t songGeneration_ = 0; // the Open whose song the player holds
     int tailFrames_ = 0;
