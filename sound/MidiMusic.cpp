@@ -122,7 +122,7 @@ bool MidiMusic::startSynth() {
 void MidiMusic::loadSoundFont(const QString& path) {
     // The user-interface thread may go on opening and playing the song meanwhile: it only
     // ever changes the request word.
-    if (!startSynth() || soundFont_ >= 0 || path.isEmpty())
+    if (!startSynth() || hasSoundFont_ || path.isEmpty())
         return;
     // A FIFO would hold the renderer in fluid_synth_sfload, and the program's end with it.
     if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
@@ -130,24 +130,28 @@ void MidiMusic::loadSoundFont(const QString& path) {
         return;
     }
     soundFontPath_ = path;
-    loadPresets(ProgramSet());
+    // A soundfont that can be cut down waits for the song, which says what to keep; any
+    // other is loaded whole, now.
+    cuttable_ = MakeSoundFontSubset(path, ProgramSet()).has_value();
+    if (cuttable_)
+        hasSoundFont_ = true;
+    else
+        loadPresets(ProgramSet().set());
 }
 
 void MidiMusic::loadPresets(ProgramSet programs) {
     programs.set(0);
     if (soundFontPath_.isEmpty() || (soundFont_ >= 0 && (programs & ~fontPrograms_).none()))
         return;
-    if (soundFont_ >= 0) { // the song needs other instruments: this one's go
-        fluid_synth_sfunload(synth_.get(), soundFont_, 0); // the load below resets them
+    if (soundFont_ >= 0) { // another song with other instruments: this one's go
+        fluid_synth_sfunload(synth_.get(), soundFont_, 0); // the load below resets the channels
         soundFont_ = -1;
     }
-    int id = fluid_synth_sfload(synth_.get(),
-                                SoundFontSubsetName(soundFontPath_, programs).constData(), 1);
-    fontPrograms_ = programs;
-    if (id == FLUID_FAILED) { // a soundfont laid out otherwise: all of it, then
-        id = fluid_synth_sfload(synth_.get(), QFile::encodeName(soundFontPath_).constData(), 1);
-        fontPrograms_.set();
-    }
+    const QByteArray name = cuttable_ ? SoundFontSubsetName(soundFontPath_, programs)
+                                      : QFile::encodeName(soundFontPath_);
+    const int id = fluid_synth_sfload(synth_.get(), name.constData(), 1);
+    fontPrograms_ = cuttable_ ? programs : ProgramSet().set();
+    hasSoundFont_ = id != FLUID_FAILED;
     if (id == FLUID_FAILED)
         qCWarning(lcSound) << "the soundfont" << soundFontPath_
                            << "does not load - the music stays silent";

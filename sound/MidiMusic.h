@@ -50,16 +50,17 @@ class MidiMusic : public MusicPlayer {
     // Writes `frames` frames of interleaved 16-bit stereo: the song while it plays (and the
     // ringing out of its last notes), silence otherwise. Called by the renderer thread.
     void Render(std::int16_t* stereo, int frames);
-    // Takes the soundfont and loads its default instruments (the piano and the drum kit); a
-    // song's own instruments are loaded when the song comes to the renderer, and no others
-    // (SoundFontSubset). The program does it on the renderer thread rather than while the
+    // Takes the soundfont. Its instruments are loaded when a song comes to the renderer, only
+    // those the song can choose (SoundFontSubset); a soundfont that cannot be cut down is
+    // loaded whole, here. The program does it on the renderer thread rather than while the
     // windows are being built.
     void loadSoundFont(const QString& path);
 
     State state() const;
     int position() const; // in ticks of the song, as of the last block rendered
     int length() const;   // in ticks of the song
-    bool hasSoundFont() const { return soundFont_ >= 0; }
+    // Whether the soundfont loads (or, cut down to each song, will load: SoundFontSubset).
+    bool hasSoundFont() const { return hasSoundFont_; }
 
     // Frames over which the sound fades out at a pause and in at the resume.
     int fadeFrames() const { return fadeFrames_; }
@@ -109,13 +110,15 @@ class MidiMusic : public MusicPlayer {
     std::atomic<Song*> newSong_{nullptr}; // owned; taken over by the renderer
     std::atomic<int> length_{0};
     std::atomic<int> position_{0};
-    std::atomic<int> soundFont_{-1};
+    std::atomic<int> soundFont_{-1}; // the loaded soundfont's number
+    std::atomic<bool> hasSoundFont_{false};
 
     // The renderer's own: touched only by loadSoundFont and Render.
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings_;
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth_;
     std::unique_ptr<fluid_player_t, PlayerDeleter> player_;
     QString soundFontPath_;
+    bool cuttable_ = false;   // loaded as the song's subset, not whole
     ProgramSet fontPrograms_; // the programs whose presets the loaded soundfont holds
     bool synthFailed_ = false;
     std::uint32_t songGeneration_ = 0; // the Open whose song the player holds
