@@ -9,13 +9,13 @@
 #   <prefix>/lib/mirelo/Settings.dat
 #   <prefix>/lib/mirelo/Song1.mid
 #   <prefix>/lib/mirelo/libmirelo-sound.so  the sound, which the program loads once its window is up
-#   <prefix>/bin/mirelo                  the launcher that starts it
+#   <prefix>/bin/mirelo                  the launcher that starts it; /usr/games/mirelo for
+#                                        the prefix /usr, where Debian keeps games
 #   <prefix>/share/applications/         the desktop entry
 #   <prefix>/share/icons/hicolor/        the icon, 32x32, 128x128, 256x256 and scalable
 #   <prefix>/share/metainfo/             the AppStream description
 #   <prefix>/share/doc/mirelo/           copyright and changelog, and    (cmake/Package.cmake)
 #   <prefix>/share/man/man6/             the manual page
-#   /usr/games/mirelo                    a link to the launcher, for the prefix /usr only
 #
 # Where the player can write <prefix>/lib/mirelo/ (a prefix of their own, ~/.local), the
 # game keeps the word list, the options and the high scores there; Rekorde.dat appears at
@@ -50,14 +50,26 @@ install(CODE "
   endforeach()
 ")
 
-install(PROGRAMS ${CMAKE_SOURCE_DIR}/assets/install/mirelo-launcher.sh DESTINATION bin RENAME mirelo)
+# The launcher goes where the prefix keeps programs: bin/, or games/ in /usr, where Debian
+# keeps games. The prefix is only known at install time, hence the choice there.
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(mirelo_launcher_dir \"\${CMAKE_INSTALL_PREFIX}/games\")
+  else()
+    set(mirelo_launcher_dir \"\${CMAKE_INSTALL_PREFIX}/bin\")
+  endif()
+  file(INSTALL \"${CMAKE_SOURCE_DIR}/assets/install/mirelo-launcher.sh\"
+       DESTINATION \"\${mirelo_launcher_dir}\" RENAME mirelo
+       PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                   WORLD_READ WORLD_EXECUTE)
+")
 
 # The desktop entry names the launcher by its full installed path, so that the game starts
-# from the menu also where <prefix>/bin is not on the desktop session's PATH (~/.local/bin
-# often is not). The prefix is only known at install time, hence the rewrite there.
+# from the menu also where that folder is not on the desktop session's PATH (~/.local/bin
+# often is not).
 install(CODE "
   file(READ \"${CMAKE_SOURCE_DIR}/assets/install/${mirelo_app_id}.desktop\" entry)
-  string(REPLACE \"Exec=mirelo\" \"Exec=\${CMAKE_INSTALL_PREFIX}/bin/mirelo\" entry \"\${entry}\")
+  string(REPLACE \"Exec=mirelo\" \"Exec=\${mirelo_launcher_dir}/mirelo\" entry \"\${entry}\")
   set(target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${mirelo_app_id}.desktop\")
   message(STATUS \"Installing: \${target}\")
   file(WRITE \"\${target}\" \"\${entry}\")

@@ -31,16 +31,6 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/install/copyright ${mirelo_doc_dir}/cha
         DESTINATION share/doc/mirelo)
 install(FILES ${mirelo_doc_dir}/mirelo.6.gz DESTINATION share/man/man6)
 
-# Debian keeps games in /usr/games: installed there, the launcher gets a link in it too.
-install(CODE "
-  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
-    set(link \"\$ENV{DESTDIR}/usr/games/mirelo\")
-    message(STATUS \"Installing: \${link}\")
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}/usr/games\")
-    file(CREATE_LINK ../bin/mirelo \"\${link}\" SYMBOLIC)
-  endif()
-")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mirelo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -56,6 +46,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # runs through XWayland, which GNOME's and KDE's compositors depend on; Qt's Wayland platform
 # is for a Wayland desktop without XWayland, or a player who asks for it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The package needs no maintainer scripts. CPack would write a postinst and a postrm that run
+# ldconfig for any shared object below /usr/lib, here the program's private sound module,
+# which no other program links; and a package with a postrm stays in dpkg's list as removed
+# with its configuration ("rc") after `apt remove`. Naming scripts of its own that do not
+# exist keeps CPack from writing them (it notes the missing files in its log).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    "${CMAKE_BINARY_DIR}/no-maintainer-scripts/postinst;${CMAKE_BINARY_DIR}/no-maintainer-scripts/postrm")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German word game: put scrambled letters in order")

@@ -25,7 +25,7 @@ class TrackReader {
   public:
     TrackReader(const unsigned char* begin, const unsigned char* end) : p_(begin), end_(end) {}
 
-    bool read(int& lengthTicks) {
+    bool read(int& lengthTicks, std::bitset<128>& programs) {
         std::int64_t ticks = 0;
         int runningStatus = 0;
         while (p_ < end_) {
@@ -48,6 +48,8 @@ class TrackReader {
             if (status < 0xF0) {
                 runningStatus = status;
                 const int dataBytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
+                if ((status & 0xF0) == 0xC0 && p_ < end_)
+                    programs.set(*p_ & 0x7F);
                 if (!skip(dataBytes))
                     return false;
             } else if (status == 0xF0 || status == 0xF7) { // system exclusive
@@ -124,7 +126,8 @@ std::optional<MidiSummary> ScanMidiFile(const QByteArray& file) {
             return std::nullopt; // a track cut off by the end of the file
         if (std::equal(data + pos, data + pos + 4, "MTrk")) {
             int trackTicks = 0;
-            if (!TrackReader(data + body, data + body + chunkSize).read(trackTicks))
+            if (!TrackReader(data + body, data + body + chunkSize)
+                     .read(trackTicks, summary.programs))
                 return std::nullopt;
             summary.lengthTicks = std::max(summary.lengthTicks, trackTicks);
             ++summary.tracks;

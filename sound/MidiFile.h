@@ -6,14 +6,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <bitset>
 #include <optional>
 
 // What a Standard MIDI File holds, as far as the music player needs to know.
 struct MidiSummary {
-    int format = 0;      // 0, 1 or 2
-    int tracks = 0;      // complete track chunks
-    int division = 0;    // ticks per quarter note (or the raw SMPTE word)
-    int lengthTicks = 0; // end of the longest track
+    int format = 0;            // 0, 1 or 2
+    int tracks = 0;            // complete track chunks
+    int division = 0;          // ticks per quarter note (or the raw SMPTE word)
+    int lengthTicks = 0;       // end of the longest track
+    std::bitset<128> programs; // chosen by its program changes, on any channel
 };
 
 // Walks every event of every track. Anything that is not a well-formed Standard MIDI File

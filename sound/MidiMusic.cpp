@@ -107,13 +107,14 @@ bool MidiMusic::startSynth() {
     fluid_settings_setint(s, "synth.chorus.active", 0);
     // Pinning the samples in memory needs privileges the game does not have.
     fluid_settings_setint(s, "synth.lock-memory", 0);
-    // Only the instruments the song plays are held in memory, not the whole soundfont.
+    // Only the samples of the instruments the song plays are held in memory, not all of them.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
     synth_.reset(new_fluid_synth(s));
     if (!synth_) {
         qCWarning(lcSound) << "the synthesizer cannot be started; no music";
         return false;
     }
+    AddSoundFontSubsetLoader(synth_.get(), s);
     synthFailed_ = false;
     return true;
 }
@@ -121,16 +122,39 @@ bool MidiMusic::startSynth() {
 void MidiMusic::loadSoundFont(const QString& path) {
     // The user-interface thread may go on opening and playing the song meanwhile: it only
     // ever changes the request word.
-    if (!startSynth() || soundFont_ >= 0 || path.isEmpty())
+    if (!startSynth() || hasSoundFont_ || path.isEmpty())
         return;
     // A FIFO would hold the renderer in fluid_synth_sfload, and the program's end with it.
     if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
         qCWarning(lcSound) << "no soundfont at" << path << "- the music stays silent";
         return;
     }
-    const int id = fluid_synth_sfload(synth_.get(), QFile::encodeName(path).constData(), 1);
+    soundFontPath_ = path;
+    // A soundfont that can be cut down waits for the song, which says what to keep; any
+    // other is loaded whole, now.
+    cuttable_ = MakeSoundFontSubset(path, ProgramSet()).has_value();
+    if (cuttable_)
+        hasSoundFont_ = true;
+    else
+        loadPresets(ProgramSet().set());
+}
+
+void MidiMusic::loadPresets(ProgramSet programs) {
+    programs.set(0);
+    if (soundFontPath_.isEmpty() || (soundFont_ >= 0 && (programs & ~fontPrograms_).none()))
+        return;
+    if (soundFont_ >= 0) { // another song with other instruments: this one's go
+        fluid_synth_sfunload(synth_.get(), soundFont_, 0); // the load below resets the channels
+        soundFont_ = -1;
+    }
+    const QByteArray name = cuttable_ ? SoundFontSubsetName(soundFontPath_, programs)
+                                      : QFile::encodeName(soundFontPath_);
+    const int id = fluid_synth_sfload(synth_.get(), name.constData(), 1);
+    fontPrograms_ = cuttable_ ? programs : ProgramSet().set();
+    hasSoundFont_ = id != FLUID_FAILED;
     if (id == FLUID_FAILED)
-        qCWarning(lcSound) << "the soundfont" << path << "does not load - the music stays silent";
+        qCWarning(lcSound) << "the soundfont" << soundFontPath_
+                           << "does not load - the music stays silent";
     else
         soundFont_ = id;
 }
@@ -143,7 +167,8 @@ bool MidiMusic::Open(const QString& path) {
     // this thread numbers the Opens; the song goes to the renderer before the word that
     // names it, so the renderer that reads the word finds its song.
     const std::uint32_t generation = (unpack(word_.load()).generation + 1) & kGenerationBits;
-    delete newSong_.exchange(new Song{song ? bytes : QByteArray(), generation});
+    delete newSong_.exchange(song ? new Song{bytes, song->programs, generation}
+                                  : new Song{QByteArray(), {}, generation});
     length_ = song ? song->lengthTicks : 0;
     position_ = 0;
     update([&](Word& w) {
@@ -189,18 +214,19 @@ void MidiMusic::Pause() {
     });
 }
 
-void MidiMusic::rebuildPlayer(const QByteArray& song) {
+void MidiMusic::rebuildPlayer(const Song& song) {
     if (player_) {
         player_.reset();
         fluid_synth_system_reset(synth_.get());
     }
     tailFrames_ = 0;
     fadeIn_ = false;
-    if (song.isEmpty())
+    if (song.bytes.isEmpty())
         return;
+    loadPresets(song.programs);
     player_.reset(new_fluid_player(synth_.get()));
-    if (player_ &&
-        fluid_player_add_mem(player_.get(), song.constData(), size_t(song.size())) != FLUID_OK)
+    if (player_ && fluid_player_add_mem(player_.get(), song.bytes.constData(),
+                                        size_t(song.bytes.size())) != FLUID_OK)
         player_.reset();
     if (!player_) {
         // A good file that the synthesizer cannot take stays silent.
@@ -220,7 +246,7 @@ void MidiMusic::rebuildPlayer(const QByteArray& song) {
 MidiMusic::Word MidiMusic::applyRequests() {
     if (const std::unique_ptr<Song> song{newSong_.exchange(nullptr)}) {
         songGeneration_ = song->generation;
-        rebuildPlayer(song->bytes);
+        rebuildPlayer(*song);
     }
     Pending pending = Pending::None;
     update([&](Word& w) {

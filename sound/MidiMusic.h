@@ -11,6 +11,7 @@
 #include <fluidsynth/types.h>
 #include <memory>
 
+#include "SoundFontSubset.h"
 #include "SoundPlayers.h"
 
 // The background music: a MIDI song rendered by a software synthesizer. Render runs on the
@@ -49,14 +50,17 @@ class MidiMusic : public MusicPlayer {
     // Writes `frames` frames of interleaved 16-bit stereo: the song while it plays (and the
     // ringing out of its last notes), silence otherwise. Called by the renderer thread.
     void Render(std::int16_t* stereo, int frames);
-    // Loads the instruments. It takes a good part of a second, so the program does it on the
-    // renderer thread rather than while the windows are being built.
+    // Takes the soundfont. Its instruments are loaded when a song comes to the renderer, only
+    // those the song can choose (SoundFontSubset); a soundfont that cannot be cut down is
+    // loaded whole, here. The program does it on the renderer thread rather than while the
+    // windows are being built.
     void loadSoundFont(const QString& path);
 
     State state() const;
     int position() const; // in ticks of the song, as of the last block rendered
     int length() const;   // in ticks of the song
-    bool hasSoundFont() const { return soundFont_ >= 0; }
+    // Whether the soundfont loads (or, cut down to each song, will load: SoundFontSubset).
+    bool hasSoundFont() const { return hasSoundFont_; }
 
     // Frames over which the sound fades out at a pause and in at the resume.
     int fadeFrames() const { return fadeFrames_; }
@@ -75,6 +79,7 @@ class MidiMusic : public MusicPlayer {
     // A song handed from Open to the renderer.
     struct Song {
         QByteArray bytes; // empty: close the song that was open
+        ProgramSet programs;
         std::uint32_t generation = 0;
     };
     enum class Pending : std::uint32_t { None, Start, Restart };
@@ -93,8 +98,9 @@ class MidiMusic : public MusicPlayer {
     template <typename Change> bool update(Change change);
 
     bool startSynth();
+    void loadPresets(ProgramSet programs);
     Word applyRequests();
-    void rebuildPlayer(const QByteArray& song);
+    void rebuildPlayer(const Song& song);
     bool songFinished() const;
     void publishPosition();
 
@@ -104,12 +110,16 @@ class MidiMusic : public MusicPlayer {
     std::atomic<Song*> newSong_{nullptr}; // owned; taken over by the renderer
     std::atomic<int> length_{0};
     std::atomic<int> position_{0};
-    std::atomic<int> soundFont_{-1};
+    std::atomic<int> soundFont_{-1}; // the loaded soundfont's number
+    std::atomic<bool> hasSoundFont_{false};
 
     // The renderer's own: touched only by loadSoundFont and Render.
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings_;
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth_;
     std::unique_ptr<fluid_player_t, PlayerDeleter> player_;
+    QString soundFontPath_;
+    bool cuttable_ = false;   // loaded as the song's subset, not whole
+    ProgramSet fontPrograms_; // the programs whose presets the loaded soundfont holds
     bool synthFailed_ = false;
     std::uint32_t songGeneration_ = 0; // the Open whose song the player holds
     int tailFrames_ = 0;

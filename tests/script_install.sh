@@ -102,7 +102,9 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install.log
     fail "a DESTDIR install failed"
 expect_file "$work/stage/usr/lib/mirelo/WordData.dat"
 [ -x "$work/stage/usr/lib/mirelo/mirelo" ] || fail "no staged program"
-grep -qx "Exec=/usr/bin/mirelo" "$work/stage/usr/share/applications/$id.desktop" ||
-    fail "the staged desktop entry does not start /usr/bin/mirelo"
+grep -qx "Exec=/usr/games/mirelo" "$work/stage/usr/share/applications/$id.desktop" ||
+    fail "the staged desktop entry does not start /usr/games/mirelo"
+[ -x "$work/stage/usr/games/mirelo" ] || fail "no staged launcher in /usr/games"
+[ ! -e "$work/stage/usr/bin" ] || fail "the staged install puts something into /usr/bin"
 
 echo "install layout, launcher, desktop entry, icons, metainfo and update: all good"

@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the Debian package with CPack and checks it as a player's machine would meet it:
-# the control fields and the contents (dpkg-deb), lintian's verdict, and the unpacked game
+# the control fields and the contents (dpkg-deb), lintian's verdict (no error, no warning),
+# an install and an `apt remove` that leaves nothing behind in dpkg's list, and the unpacked game
 # run from a read-only /usr under Xvfb by an ordinary user with a fresh home folder. The
 # words a player adds and the options they change must land in ~/.local/share/Mirelo/ and
 # still be there after a restart; a home folder that cannot be written gets one error box
@@ -26,7 +27,7 @@ fail() {
 }
 
 source "$root/tests/real_window/xvfb.sh"
-require_tools cpack dpkg-deb dpkg-shlibdeps lintian apt-get Xvfb xdotool import python3 || exit 1
+require_tools cpack dpkg dpkg-deb dpkg-query dpkg-shlibdeps lintian apt-get Xvfb xdotool import python3 || exit 1
 for needed in "$build/mirelo" "$build/mirelo-words" "$build/default-data/WordData.dat"; do
     [ -e "$needed" ] || fail "$needed is not built (build mirelo, mirelo-words and default_data)"
 done
@@ -80,25 +81,54 @@ printf '%s\n' "$depends" | grep -q '(>= ' || fail "Depends has no library versio
 dpkg-deb -c "$deb" >"$work/contents"
 awk '{ print $2 }' "$work/contents" | grep -qv '^root/root$' && fail "files not owned by root/root"
 awk '{ print $6 }' "$work/contents" >"$work/paths"
-for path in ./usr/bin/mirelo ./usr/lib/mirelo/mirelo ./usr/lib/mirelo/WordData.dat \
+for path in ./usr/games/mirelo ./usr/lib/mirelo/mirelo ./usr/lib/mirelo/WordData.dat \
     ./usr/lib/mirelo/Settings.dat ./usr/lib/mirelo/Song1.mid ./usr/lib/mirelo/libmirelo-sound.so \
     "./usr/share/applications/$id.desktop" "./usr/share/icons/hicolor/32x32/apps/$id.png" \
     "./usr/share/icons/hicolor/128x128/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml" \
-    ./usr/share/doc/mirelo/copyright ./usr/share/doc/mirelo/changelog.gz ./usr/games/mirelo \
+    ./usr/share/doc/mirelo/copyright ./usr/share/doc/mirelo/changelog.gz \
     ./usr/share/man/man6/mirelo.6.gz; do
     grep -qx -- "$path" "$work/paths" || fail "the package lacks $path"
 done
 grep -q 'Rekorde.dat' "$work/paths" && fail "the package ships a high-score table"
+# Debian keeps games in /usr/games and nothing of theirs in /usr/bin.
+grep -q '^\./usr/bin/' "$work/paths" && fail "the package puts a game into /usr/bin: $(grep '^\./usr/bin/' "$work/paths")"
 outside=$(grep -v -e '^\./$' -e '^\./usr/' "$work/paths" || true)
 [ -z "$outside" ] || fail "the package puts files outside /usr: $outside"
 
-# lintian: no errors (warnings are shown).
-lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 || {
+# lintian: no errors and no warnings (notes are shown).
+lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 || {
     cat "$work/lintian.log" >&2
-    fail "lintian reports errors"
+    fail "lintian reports errors or warnings"
 }
 cat "$work/lintian.log"
+
+# Removed (as `apt remove` does it, without purging), the package leaves nothing in dpkg's
+# list: no "rc" entry that a maintainer script or a configuration file would keep there.
+# dpkg works on a database and a root folder of this test's own, so the machine's stay as
+# they are; the libraries the game depends on are not in that database, hence --force-depends.
+admin="$work/dpkg"
+mkdir -p "$admin/info" "$admin/updates" "$admin/triggers" "$work/installed"
+touch "$admin/status" "$admin/available"
+in_test_dpkg() {
+    dpkg --admindir="$admin" --instdir="$work/installed" --force-not-root --force-depends \
+        --force-script-chrootless --log=/dev/null "$@"
+}
+in_test_dpkg --install "$deb" >"$work/dpkg.log" 2>&1 || {
+    cat "$work/dpkg.log" >&2
+    fail "dpkg cannot install $deb"
+}
+[ "$(dpkg-query --admindir="$admin" -W -f='${db:Status-Abbrev}' mirelo)" = "ii " ] ||
+    fail "mirelo is not installed after dpkg --install"
+[ -x "$work/installed/usr/games/mirelo" ] || fail "the install has no /usr/games/mirelo"
+in_test_dpkg --remove mirelo >>"$work/dpkg.log" 2>&1 || {
+    cat "$work/dpkg.log" >&2
+    fail "dpkg cannot remove mirelo"
+}
+left=$(dpkg-query --admindir="$admin" -W -f='${db:Status-Abbrev} ${Package}\n' 2>/dev/null || true)
+[ -z "$left" ] || fail "after the removal dpkg still lists: $left"
+[ -z "$(find "$work/installed" -type f)" ] ||
+    fail "the removal left files behind: $(find "$work/installed" -type f)"
 
 # apt can install it here: every dependency is known and satisfiable (a simulation only).
 apt-get install -s "$deb" >"$work/apt.log" 2>&1 || {
@@ -115,9 +145,9 @@ tree="$work/root"
 dpkg-deb -x "$deb" "$tree"
 cmp -s "$tree/usr/lib/mirelo/WordData.dat" "$build/default-data/WordData.dat" ||
     fail "the packaged word list is not the built one"
-grep -qx "Exec=/usr/bin/mirelo" "$tree/usr/share/applications/$id.desktop" ||
-    fail "the desktop entry does not start /usr/bin/mirelo"
-# The launcher finds the program beside itself, so the unpacked usr/bin/mirelo starts the
+grep -qx "Exec=/usr/games/mirelo" "$tree/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry does not start /usr/games/mirelo"
+# The launcher finds the program beside itself, so the unpacked usr/games/mirelo starts the
 # unpacked program. Made read-only, the tree is what /usr is for a player.
 chmod -R a-w "$tree"
 (cd "$tree" && find . -printf '%p %s %m\n' | sort) >"$work/tree-before"
@@ -159,7 +189,7 @@ for case in fresh record locked; do
     esac
     PYTHONDONTWRITEBYTECODE=1 python3 "$root/tests/real_window/package.py" \
         "$case_home/.local/share/Mirelo" "$build/mirelo-words" "$work/shots" "$case_home" "$case" \
-        "${options[@]}" -- "${as_player[@]}" "$tree/usr/bin/mirelo" || status=$?
+        "${options[@]}" -- "${as_player[@]}" "$tree/usr/games/mirelo" || status=$?
     [ "$status" -eq 0 ] || break
 done
 if [ "$status" -ne 0 ]; then
@@ -177,4 +207,4 @@ fi
 diff "$work/tree-before" "$work/tree-after" || fail "running the game changed the installed files"
 [ -z "$(ls -A "$locked_home")" ] || fail "something was written into the locked home folder"
 ls -l "$home/.local/share/Mirelo" "$record_data"
-echo "package $(basename "$deb"): control fields, contents, lintian, player's data: all good"
+echo "package $(basename "$deb"): control fields, contents, lintian, removal, player's data: all good"
