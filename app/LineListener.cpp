@@ -47,8 +47,10 @@ bool LineListener::listen(const QString& path) {
         fd_ = -1;
         return false;
     }
-    notifier_ = new QSocketNotifier(qintptr(fd_), QSocketNotifier::Read, this);
+    notifier_ = new QSocketNotifier(QSocketNotifier::Read, this);
+    notifier_->setSocket(qintptr(fd_));
     connect(notifier_, &QSocketNotifier::activated, this, &LineListener::takeWaitingConnections);
+    notifier_->setEnabled(true);
     return true;
 }
 
