@@ -15,6 +15,7 @@
 #include "DataFolder.h"
 #include "DeferredSound.h"
 #include "MessageBoxes.h"
+#include "ProcessSignals.h"
 #include "RandomSource.h"
 #include "ShortDate.h"
 #include "SoundMuting.h"
@@ -85,6 +86,9 @@ struct Program::Parts : OtherWindows {
         return form4.get();
     }
 
+    // A shutdown or a logout ends the game as "Beenden" does, without its question, and also
+    // while a window holds the main window (which would refuse a quit that closes it).
+    ProcessSignals processSignals{[] { QCoreApplication::exit(0); }};
     DeferredSound sound;
     SoundMuting muting; // before the main window, whose start-up plays the music
     MessageBoxes dialogs;

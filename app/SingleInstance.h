@@ -5,28 +5,30 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QLocalServer;
+#include "FolderLock.h"
+
+class LineListener;
 
 // One game per data folder: two games on the same files would each write back their own
 // whole tables, and one would wipe the other's records and words.
 //
-// The first game takes a lock file in the data folder (a lock left by a game that crashed
-// is taken over) and listens on a local socket named after the folder. A later start on
-// the same folder finds the lock held, tells the running game to come to the front and
-// ends. Different folders hold different files, so their games run side by side.
+// The first game takes the folder's lock (FolderLock.h) and listens on a local socket named
+// after the folder, in a folder only its player can reach. A later start on the same folder
+// finds the lock held, tells the running game to come to the front and ends once the game
+// has answered. Different folders hold different files, so their games run side by side.
 class SingleInstance {
   public:
     enum class Outcome {
         First,       // this game holds the folder and listens for later starts
         HandedOver,  // a game runs on the folder and has been told to come to the front
-        Unreachable, // a game holds the folder but does not answer (another user's, or hung)
-        Unguarded,   // no lock can be made in the folder (read-only, full): nothing is saved
-                     // there either, so the game runs as it always has
+        Unreachable, // a game holds the folder but does not answer (another user's, or hung,
+                     // or one that could not listen)
+        Unguarded,   // no lock can be made in the folder (read-only, or a folder with things
+                     // in it in the lock's place): the game runs as it always has
     };
 
     // dataDir with its trailing separator. A later start waits up to answerWaitMs for the
@@ -56,8 +58,8 @@ class SingleInstance {
     bool listen(const QString& name);
     static bool tellRunningGame(const QString& name);
 
-    QLockFile lock_;
-    std::unique_ptr<QLocalServer> server_;
+    FolderLock lock_;
+    std::unique_ptr<LineListener> server_;
     std::function<void()> bringToFront_;
     QByteArray activationToken_;
     Outcome outcome_ = Outcome::Unguarded;

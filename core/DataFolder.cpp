@@ -21,11 +21,19 @@ QString withSeparator(const QString& dir) {
 }
 
 QString cannotUse(const QString& dir) {
-    return QStringLiteral("Der Ordner für Ihre Wörter, Einstellungen und Rekorde konnte nicht "
+    return QStringLiteral("Der Ordner für deine Wörter, Einstellungen und Rekorde konnte nicht "
                           "angelegt werden:\n%1\n\nDas Spiel läuft mit der mitgelieferten "
                           "Wortliste weiter; neue Wörter, Einstellungen und Rekorde werden "
                           "nicht gespeichert.")
         .arg(QDir::toNativeSeparators(dir));
+}
+
+// playing: what the game plays with instead.
+QString readOnly(const QString& dir, const QString& playing) {
+    return QStringLiteral("Der Ordner für deine Wörter, Einstellungen und Rekorde ist "
+                          "schreibgeschützt:\n%1\n\n%2; neue Wörter, Einstellungen und Rekorde "
+                          "werden nicht gespeichert.")
+        .arg(QDir::toNativeSeparators(dir), playing);
 }
 
 // Copies a shipped file into the player's folder unless the player has one already. The
@@ -66,6 +74,16 @@ DataFolder chooseDataFolder(const QString& exeDir, const QString& playerDir) {
         return {shipped, true, cannotUse(QStringLiteral("~/.local/share/Mirelo"))};
 
     const QString own = withSeparator(QDir::cleanPath(playerDir));
+    // A folder that takes no writes (a read-only mount, a backup put back without write
+    // permission) still holds the player's own files to play with.
+    if (QFileInfo(own).isDir() && !canWriteFolder(own)) {
+        if (QFileInfo(own + QLatin1String(kWordFileName)).isFile())
+            return {own, false,
+                    readOnly(own, QStringLiteral("Das Spiel liest deine Dateien von dort"))};
+        return {shipped, true,
+                readOnly(own, QStringLiteral("Das Spiel läuft mit der mitgelieferten Wortliste "
+                                             "weiter"))};
+    }
     if (!QDir().mkpath(own) || !canWriteFolder(own))
         return {shipped, true, cannotUse(own)};
     for (const QLatin1String name :

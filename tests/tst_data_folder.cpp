@@ -186,6 +186,49 @@ class DataFolderTest : public QObject {
                  !problem);
     }
 
+    // The player's folder exists but takes no writes (a read-only mount, a backup put back
+    // without write permission): the player's own files are read from it, and the box says
+    // that nothing is saved; without a word list there, the shipped files are played.
+    void readOnlyPlayerFolder_data() {
+        QTest::addColumn<bool>("ownWordList");
+        QTest::newRow("with the player's words") << true;
+        QTest::newRow("without a word list") << false;
+    }
+    void readOnlyPlayerFolder() {
+        QFETCH(bool, ownWordList);
+        QVERIFY(QDir().mkpath(player_));
+        for (const QString& dir :
+             {home_ + QStringLiteral(".local"), home_ + QStringLiteral(".local/share"), player_})
+            QVERIFY(QFile::setPermissions(dir, kOpen));
+        if (ownWordList)
+            writeFile(player_ + QStringLiteral("WordData.dat"), "my own words", kOpen);
+        writeFile(player_ + QStringLiteral("Rekorde.dat"), "my records", kOpen);
+        QVERIFY(QFile::setPermissions(exe_, kReadOnly));
+        QVERIFY(QFile::setPermissions(player_, kReadOnly));
+
+        DataFolder chosen;
+        {
+            AsPlayer player;
+            chosen = chooseDataFolder(exe_, player_);
+        }
+        QFile::setPermissions(player_, kOpen); // for the cleanup
+
+        QCOMPARE(chosen.dir, ownWordList ? player_ : exe_);
+        QCOMPARE(chosen.besideProgram, !ownWordList);
+        QVERIFY(chosen.problem.contains(QDir::toNativeSeparators(player_)));
+        QVERIFY(chosen.problem.contains(QStringLiteral("nicht gespeichert")));
+        QVERIFY2(chosen.problem.contains(QStringLiteral("schreibgeschützt")),
+                 qPrintable(chosen.problem));
+        QCOMPARE(chosen.problem.contains(QStringLiteral("liest deine Dateien")), ownWordList);
+        QCOMPARE(readAll(chosen.dir + QStringLiteral("WordData.dat")),
+                 QByteArray(ownWordList ? "my own words" : "shipped words"));
+        // Nothing was added to the player's folder.
+        QCOMPARE(QDir(player_).entryList(QDir::Files | QDir::Hidden),
+                 ownWordList
+                     ? QStringList({QStringLiteral("Rekorde.dat"), QStringLiteral("WordData.dat")})
+                     : QStringList({QStringLiteral("Rekorde.dat")}));
+    }
+
     void noFolderNamedForThePlayer() {
         QVERIFY(QFile::setPermissions(exe_, kReadOnly));
         DataFolder chosen;

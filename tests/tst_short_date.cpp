@@ -18,6 +18,18 @@ class ShortDateTest : public QObject {
         QTest::newRow("no regional settings") << QLocale::c() << QByteArray("24.12.2025");
         QTest::newRow("American, cut to ten")
             << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray("12/24/2025");
+        // A longer form keeps its first ten characters.
+        QTest::newRow("Hungarian, cut to ten")
+            << QLocale(QLocale::Hungarian, QLocale::Hungary) << QByteArray("2025. 12. ");
+        // Digits and signs without a place in Windows-1252: the German form, never '?'.
+        QTest::newRow("Arabic, Egypt")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << QByteArray("24.12.2025");
+        QTest::newRow("Persian, Iran")
+            << QLocale(QLocale::Persian, QLocale::Iran) << QByteArray("24.12.2025");
+        QTest::newRow("Bangla, Bangladesh")
+            << QLocale(QLocale::Bangla, QLocale::Bangladesh) << QByteArray("24.12.2025");
+        QTest::newRow("Burmese, Myanmar")
+            << QLocale(QLocale::Burmese, QLocale::Myanmar) << QByteArray("24.12.2025");
     }
     void dateTextHasAFourDigitYear() {
         QFETCH(QLocale, locale);

@@ -150,6 +150,25 @@ class SoundMutingTest : public QObject {
         QCOMPARE(third.sound.calls, QVector<bool>{false});
     }
 
+    // A held Ctrl+M repeats its key: the sound switches once, at the first press.
+    void heldCtrlMSwitchesOnce() {
+        MutableGame g(preferencesFile());
+        g.game.show();
+        g.f().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g.f()));
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &g.f();
+        for (int press = 0; press < 5; ++press) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier, QStringLiteral("\r"),
+                          press > 0);
+            QApplication::sendEvent(focus, &key);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_M, Qt::ControlModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(focus, &release);
+        QVERIFY(g.muting.Muted());
+        QCOMPARE(g.sound.calls, (QVector<bool>{false, true})); // told at the start, then once
+        QCOMPARE(g.f().windowTitle(), kMutedTitle);
+    }
+
     // Muting stops nothing: the countdown runs on, cues are still played (unheard), the
     // music is neither paused nor restarted, and Ctrl+M types no "M".
     void mutingPausesNothing() {

@@ -198,6 +198,34 @@ class TileMovesTest : public QObject {
         }
     }
 
+    // The right button pressed in the main window and released outside it, over another
+    // window or over nothing of the game: no business of the carried tile.
+    void rightReleaseOutsideTheWindowDoesNotSendHome_data() {
+        QTest::addColumn<bool>("overAnotherWindow");
+        QTest::newRow("over another window") << true;
+        QTest::newRow("left of the window") << false;
+    }
+    void rightReleaseOutsideTheWindowDoesNotSendHome() {
+        QFETCH(bool, overAnotherWindow);
+        Round r(QStringLiteral("ABC"));
+        r.game.click(r.game.tileCentre(2));
+        r.game.moveTo(r.game.slotCentre(2));
+        QWidget beside;
+        beside.setGeometry(QRect(r.f().geometry().topRight() + QPoint(20, 0), QSize(200, 200)));
+        if (overAnotherWindow) {
+            beside.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&beside));
+        }
+        const QPoint releaseAt = overAnotherWindow ? r.f().mapFromGlobal(beside.geometry().center())
+                                                   : QPoint(-40, r.game.slotCentre(2).y());
+        QWindow* window = r.f().windowHandle();
+        QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, r.game.slotCentre(2));
+        QTest::mouseMove(window, releaseAt);
+        QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, releaseAt);
+        QCOMPARE(r.game.board().PickedTile(), 2);
+        QVERIFY(!r.game.cues.played.contains(Cue::SendHome));
+    }
+
     void leftReleaseOverWindowDoesNotSendHome() {
         Round r(QStringLiteral("ABC"));
         r.game.click(r.game.tileCentre(1));
