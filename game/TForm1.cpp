@@ -55,8 +55,9 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      cues_(services.cues), music_(services.music), dialogs_(services.dialogs),
-      random_(services.random), windows_(services.windows), quit_(services.quit) {
+      game_(services.random), state_(game_.state()), cues_(services.cues), music_(services.music),
+      dialogs_(services.dialogs), random_(services.random), windows_(services.windows),
+      quit_(services.quit) {
     if (!quit_)
         quit_ = [] { QCoreApplication::quit(); };
     programDir_ = services.exeDir; // whole, however long the folder's path
