@@ -26,11 +26,11 @@ int letterOfCharacter(QChar c) {
         return u - u'A';
     switch (u) {
     case u'\u00C4':
-        return 26; // Ä
+        return kLetterAe;
     case u'\u00D6':
-        return 27; // Ö
+        return kLetterOe;
     case u'\u00DC':
-        return 28; // Ü
+        return kLetterUe;
     default:
         return kNoLetter;
     }
