@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "Announcer.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "InputRouting.h"
@@ -89,6 +90,8 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
 
     createDesignedControls();
     new RightReleaseRouter(this);
+    SpokenNotices = new Announcer(this);
+    connect(&announcements_, &Announcements::spoken, SpokenNotices, &Announcer::say);
 }
 
 TForm1::~TForm1() = default;

@@ -10,10 +10,12 @@
 #include <functional>
 #include <vector>
 
+#include "Announcements.h"
 #include "Cue.h"
 #include "Cursors.h"
 #include "Game.h"
 
+class Announcer;
 class CuePlayer;
 class Dialogs;
 class MusicPlayer;
@@ -117,6 +119,8 @@ class TForm1 : public QWidget {
     void TypeLetter(int letterIndex);
     void TakeBackLastTile();
     void SendCarriedTileHome();
+    // The state key (F2): the round's state spoken through the screen reader.
+    void TellRoundState();
 
     // Designed controls, bottom of the stack first
     TPicture* Background;   // the window's picture
@@ -163,6 +167,9 @@ class TForm1 : public QWidget {
 
     GameCursors Cursors;
 
+    // Speaks the announcements through the screen reader; nothing of it shows.
+    Announcer* SpokenNotices;
+
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -199,6 +206,7 @@ class TForm1 : public QWidget {
 
     Game game_;
     GameState& state_; // the game's
+    Announcements announcements_{game_};
     CuePlayer& cues_;
     MusicPlayer& music_;
     Dialogs& dialogs_;
