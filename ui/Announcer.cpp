@@ -4,11 +4,15 @@
 
 #include "Announcer.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include "Accessibility.h"
 
 namespace {
+
+constexpr int kWaitStepMs = 50;
+constexpr int kMostWaitMs = 1000;
 
 // Sentences run on as they would be read: one that ends without its own mark gets a full stop.
 QString joined(const QStringList& texts) {
@@ -43,6 +47,15 @@ void Announcer::say(const QString& text) {
 }
 
 void Announcer::speakWaiting() {
+    // Right after a box closes no window of the game is active until the main window is
+    // again, and the screen reader then tells the focus anew, which would cut the text off:
+    // it waits for that, a second at most (the player may be in another program).
+    if (QApplication::activeWindow() == nullptr && waitedMs_ < kMostWaitMs) {
+        waitedMs_ += kWaitStepMs;
+        QTimer::singleShot(kWaitStepMs, this, &Announcer::speakWaiting);
+        return;
+    }
+    waitedMs_ = 0;
     const QString text = joined(waiting_);
     waiting_.clear();
     // Shown again, even with the same text: the screen reader speaks a notification when it

@@ -29,4 +29,5 @@ class Announcer : public QWidget {
     void speakWaiting();
 
     QStringList waiting_;
+    int waitedMs_ = 0; // for a window of the game to become active
 };
