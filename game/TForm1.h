@@ -71,9 +71,6 @@ class TForm1 : public QWidget {
 
     GameState& State() { return state_; }
 
-    // The game's rules and their events (the window draws what it changes).
-    Game& Model() { return game_; }
-
     // Start-up (TForm1.cpp)
     void FormCreate();     // the song, the options, the cursors, the board, the welcome
     void PlayCue(Cue cue); // sounds one of the game's cues
