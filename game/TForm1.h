@@ -114,6 +114,8 @@ class TForm1 : public QWidget {
     void TypeLetter(int letterIndex);
     void TakeBackLastTile();
     void SendCarriedTileHome();
+    // F10 or the context-menu key: the menu opens as "Menü" opens it, on its first item.
+    void OpenMenuByKey();
 
     // Designed controls, bottom of the stack first
     TPicture* Background;
