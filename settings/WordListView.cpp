@@ -4,6 +4,7 @@
 
 #include "WordListView.h"
 
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -27,8 +28,18 @@ int WordListView::selectedRow() const {
 
 void WordListView::selectRow(int row) {
     const QModelIndex index = model()->index(row, 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    // Selected, not made current: Qt tells a screen reader of a new current row as a move of
+    // the focus into the list, also while the player types elsewhere. It becomes current when
+    // the player moves into the list.
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
+}
+
+void WordListView::focusInEvent(QFocusEvent* event) {
+    if (!currentIndex().isValid() && selectedRow() >= 0)
+        selectionModel()->setCurrentIndex(model()->index(selectedRow(), 0),
+                                          QItemSelectionModel::NoUpdate);
+    QListView::focusInEvent(event);
 }
 
 void WordListView::mouseReleaseEvent(QMouseEvent* event) {
