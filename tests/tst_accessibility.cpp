@@ -414,8 +414,11 @@ void AccessibilityTest::searchKeepsTheFocusInItsField() {
     QTest::keyPress(form.Edit1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form.ListBox1);
     QTest::keyRelease(form.ListBox1, Qt::Key_Tab);
-    QAccessibleInterface* current = readable(form.ListBox1)->focusChild();
-    QCOMPARE(current ? current->text(QAccessible::Name) : QString(), QStringLiteral("Igel"));
+    const auto currentRow = [&form] {
+        QAccessibleInterface* row = readable(form.ListBox1)->focusChild();
+        return row ? row->text(QAccessible::Name) : QString();
+    };
+    QTRY_COMPARE(currentRow(), QStringLiteral("Igel"));
     QCOMPARE(form.Edit1->text(), QStringLiteral("Ig"));
 
     // The arrow keys read the rows of the whole list.
