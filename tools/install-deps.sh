@@ -27,6 +27,7 @@ test_packages=(
   reuse
   python3
   python3-pyatspi at-spi2-core dbus-x11 qt6-base-private-dev # what a screen reader reads, in the tests
+  orca speech-dispatcher # what a player hears from Orca, in the tests
 )
 
 case "${1:-}" in
