@@ -55,7 +55,8 @@ struct GameState {
     bool scoreShown = false;     // the score display shows Score, or nothing
     bool hintForSale = false;
     bool lettersForSale = false;
-    bool praising = false; // the status line praises a solved word while its box is open
+    bool abortOffered = false; // the menu's abort can be chosen (it is greyed at the game's end)
+    bool praising = false;     // the status line praises a solved word while its box is open
 
     void setStatusMessage(const QByteArray& text) { StatusMessage = text.left(255); }
 

@@ -6,9 +6,7 @@
 
 #include "LetterIndex.h"
 
-namespace {
-
-QString letterName(int letterIndex) {
+QString spokenLetter(int letterIndex) {
     if (letterIndex >= 0 && letterIndex < kAlphabetLetters)
         return QChar(u'A' + letterIndex);
     if (letterIndex >= kLetterAe && letterIndex <= kLetterUe)
@@ -16,10 +14,8 @@ QString letterName(int letterIndex) {
     return {};
 }
 
-} // namespace
-
 QString spokenTile(int letterIndex, TilePlace place, int slot) {
-    const QString letter = letterName(letterIndex);
+    const QString letter = spokenLetter(letterIndex);
     QString text = letter.isEmpty() ? QStringLiteral("Stein ohne Buchstaben")
                                     : QStringLiteral("Buchstabe ") + letter;
     if (place == TilePlace::Carried)
@@ -31,7 +27,7 @@ QString spokenTile(int letterIndex, TilePlace place, int slot) {
 
 QString spokenSlot(int slot, int tileLetterIndex, const QString& revealed) {
     const QString field = QStringLiteral("Feld %1: ").arg(slot);
-    const QString letter = letterName(tileLetterIndex);
+    const QString letter = spokenLetter(tileLetterIndex);
     if (!letter.isEmpty())
         return field + letter;
     if (!revealed.isEmpty())

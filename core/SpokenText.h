@@ -9,6 +9,9 @@
 // What a screen reader says of the board and the round, in German. The texts stand beside
 // what a sighted player sees and never show on screen.
 
+// A letter as it is written: "A", "Ä"; empty for no letter.
+QString spokenLetter(int letterIndex);
+
 // Where a tile is, as a screen reader tells it.
 enum class TilePlace { Home, Carried, InSlot };
 

@@ -4,8 +4,8 @@
 
 // Drawing: shows the state on the main window. These are the only functions that write
 // the board's controls (parents, places, visibility, pictures, captions, enabling), the
-// score, countdown and status displays and the help's menu items; the game's steps change
-// the state and then call them.
+// score, countdown and status displays and the menu's items; the game's steps change the
+// state and then call them.
 #include <QAction>
 
 #include "Accessibility.h"
@@ -122,8 +122,20 @@ void TForm1::drawDisplays() {
         Panel3->FontColor = statusColor;
         Panel3->update();
     }
-    Hinweisanzeigen1->setEnabled(state_.hintForSale);
-    Buchstabezeigen1->setEnabled(state_.lettersForSale);
+    drawMenu();
+}
+
+// Between games the menu starts a game and opens the other windows; during a game and its
+// end it sells help and aborts.
+void TForm1::drawMenu() {
+    const Game::Menu menu = game_.menu();
+    for (QAction* item : {NeuesSpiel1, Einstellungen1, Bestenlisteanzeigen1, Beenden1})
+        item->setVisible(menu.betweenGames);
+    for (QAction* item : {Hinweisanzeigen1, Buchstabezeigen1, Spielabbrechen1})
+        item->setVisible(!menu.betweenGames);
+    Hinweisanzeigen1->setEnabled(menu.hint);
+    Buchstabezeigen1->setEnabled(menu.letter);
+    Spielabbrechen1->setEnabled(menu.abort);
 }
 
 void TForm1::announceStatusLine() {

@@ -8,7 +8,7 @@
 #include "VclTimer.h"
 
 void TForm1::Verinnen() {
-    if (state_.countDown())
+    if (game_.countDown())
         ZeitTimer->setEnabled(false);
     drawDisplays();
 }

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Game flow: the welcome screen, a new game, the abort, the game end and quitting.
-#include <QAction>
 #include <QMenu>
 
 #include "Dialogs.h"
@@ -18,17 +17,8 @@
 
 void TForm1::Intro() {
     music_.Play();
-    state_.board.showEmptyBoard();
-    Hinweisanzeigen1->setVisible(false);
-    Buchstabezeigen1->setVisible(false);
-    Spielabbrechen1->setVisible(false);
-    Einstellungen1->setVisible(true);
-    NeuesSpiel1->setVisible(true);
-    Bestenlisteanzeigen1->setVisible(true);
-    Beenden1->setVisible(true);
-    state_.statusLine = QStringLiteral("Willkommen!");
+    game_.showWelcome();
     IntroTimer->setEnabled(true);
-    state_.phase = GameState::Phase::Welcome;
     draw();
 }
 
@@ -44,49 +34,28 @@ void TForm1::IntroAnzeigen() {
 void TForm1::NeuesSpiel1Click() {
     music_.Pause();
     IntroTimer->setEnabled(false);
-    state_.phase = GameState::Phase::Playing;
-    Hinweisanzeigen1->setVisible(true);
-    Buchstabezeigen1->setVisible(true);
-    Spielabbrechen1->setVisible(true);
-    Spielabbrechen1->setEnabled(true);
-    NeuesSpiel1->setVisible(false);
-    Beenden1->setVisible(false);
-    Einstellungen1->setVisible(false);
-    Bestenlisteanzeigen1->setVisible(false);
-    state_.Score = 0;
-    state_.Round = 1;
-    state_.scoreShown = true;
-    // A tile still carried from an aborted game would stay disabled, and its column could
-    // never be picked up again: it is released like a tile sent home.
-    state_.board.endCarry();
+    game_.startGame();
     NeuesWort();
 }
 
 void TForm1::Spielabbrechen1Click() {
-    if (state_.phase == GameState::Phase::GameEnding)
+    if (!game_.canAbort())
         return; // the game is over already; the welcome screen follows on its own
     PlayCue(Cue::MenuItem);
     if (!dialogs_.ask(QStringLiteral("Laufendes Spiel abbrechen?")))
         return;
     Intro();
     ZeitTimer->setEnabled(false);
-    state_.countdownShown = false;
-    state_.scoreShown = false;
+    game_.hideDisplays();
     drawDisplays();
 }
 
 void TForm1::Spielende() {
-    state_.phase = GameState::Phase::GameEnding;
     // The finished game sells no more help and cannot be aborted: the menu keeps its
     // items for the pause, greyed.
-    state_.hintForSale = false;
-    state_.lettersForSale = false;
-    Spielabbrechen1->setEnabled(false);
-    state_.statusLine = QStringLiteral("Spielende");
+    const bool record = game_.endGame();
     drawDisplays();
-    if (!state_.ScoreTableUnsaved)
-        ReadScoreFile(state_.ScoreTable, state_.ExeDir);
-    if (!ScoreQualifies(state_.ScoreTable, state_.Score)) {
+    if (!record) {
         // "Spielende" stays for a second while the window lives on; Warten then brings
         // the welcome screen.
         Wait->setInterval(1000);

@@ -5,7 +5,8 @@
 // Playing with the keyboard: a typed letter carries the leftmost tile at home that shows it
 // into the leftmost slot without a tile, Backspace sends the last placed tile home, Escape sends
 // the carried tile home, and F10 or the context-menu key opens the menu as "Menü" does. Every move
-// runs the mouse's own steps, so cues, slot tags and the word check are the same.
+// runs the mouse's own steps, so cues, slot tags and the word check are the same. F2 speaks the
+// round's state through the screen reader.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -27,11 +28,11 @@ int letterOfCharacter(QChar c) {
         return u - u'A';
     switch (u) {
     case u'\u00C4':
-        return 26; // Ä
+        return kLetterAe;
     case u'\u00D6':
-        return 27; // Ö
+        return kLetterOe;
     case u'\u00DC':
-        return 28; // Ü
+        return kLetterUe;
     default:
         return kNoLetter;
     }
@@ -109,6 +110,11 @@ void TForm1::OpenMenuByKey() {
         PopupMenu1->setActiveAction(*first);
 }
 
+void TForm1::TellRoundState() {
+    if (!tileKeysWork() || !announcements_.tellRoundState())
+        refuseKey(); // no round to tell of
+}
+
 void TForm1::typeText(const QString& text) {
     for (const QChar c : text)
         if (c.isLetter())
@@ -129,6 +135,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
     if (!commandHeld && key == Qt::Key_Escape) {
         SendCarriedTileHome();
+        return;
+    }
+    if (!commandHeld && key == Qt::Key_F2) {
+        TellRoundState();
         return;
     }
     QString text = event->text();

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "Announcer.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "InputRouting.h"
@@ -55,8 +56,9 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      cues_(services.cues), music_(services.music), dialogs_(services.dialogs),
-      random_(services.random), windows_(services.windows), quit_(services.quit) {
+      game_(services.random), state_(game_.state()), cues_(services.cues), music_(services.music),
+      dialogs_(services.dialogs), random_(services.random), windows_(services.windows),
+      quit_(services.quit) {
     if (!quit_)
         quit_ = [] { QCoreApplication::quit(); };
     programDir_ = services.exeDir; // whole, however long the folder's path
@@ -88,6 +90,8 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
 
     createDesignedControls();
     new RightReleaseRouter(this);
+    SpokenNotices = new Announcer(this);
+    connect(&announcements_, &Announcements::spoken, SpokenNotices, &Announcer::say);
 }
 
 TForm1::~TForm1() = default;

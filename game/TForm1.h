@@ -10,10 +10,12 @@
 #include <functional>
 #include <vector>
 
+#include "Announcements.h"
 #include "Cue.h"
 #include "Cursors.h"
-#include "GameState.h"
+#include "Game.h"
 
+class Announcer;
 class CuePlayer;
 class Dialogs;
 class MusicPlayer;
@@ -69,45 +71,48 @@ class TForm1 : public QWidget {
 
     GameState& State() { return state_; }
 
+    // The game's rules and their events (the window draws what it changes).
+    Game& Model() { return game_; }
+
     // Start-up (TForm1.cpp)
-    void FormCreate();
-    void PlayCue(Cue cue);
+    void FormCreate();     // the song, the options, the cursors, the board, the welcome
+    void PlayCue(Cue cue); // sounds one of the game's cues
 
     // Round setup (RoundSetup.cpp)
-    void NeuesWort();
+    void NeuesWort(); // "new word": draws the next round's word and lays its tiles out
 
     // Tile moves (TileMoves.cpp)
-    void LetterClick(QWidget* sender);
-    void Transport(int x, int y);
-    void Absetzen(TPanel* sender);
-    void Reset(Qt::MouseButton button);
-    void Reaktivieren(int slot);
+    void LetterClick(QWidget* sender);  // a click on a tile or slot: picks up or puts down
+    void Transport(int x, int y);       // "carry": the carried tile follows the mouse
+    void Absetzen(TPanel* sender);      // "set down": the carried tile snaps into a free slot
+    void Reset(Qt::MouseButton button); // the right button sends the carried tile home
+    void Reaktivieren(int slot);        // "reactivate": frees a slot half a second after a lift
 
     // Word check (WordCheck.cpp)
-    void WortPruefen();
+    void WortPruefen(); // "check word": after each put-down, scores a full and right row
 
     // Countdown and status line (Countdown.cpp)
-    void Verinnen();
-    void Blinkender_Text();
+    void Verinnen();        // "run out": one second of the round's countdown
+    void Blinkender_Text(); // "blinking text": one step of the status line's blink
 
     // Game flow (GameFlow.cpp)
-    void Intro();
-    void IntroAnzeigen();
-    void Spielende();
-    void Warten();
-    void Button1Click();
-    void NeuesSpiel1Click();
-    void Spielabbrechen1Click();
-    void Beenden1Click();
+    void Intro();                // the welcome screen with its music and letter animation
+    void IntroAnzeigen();        // "show intro": one step of the welcome animation
+    void Spielende();            // "game end": the high-score check and the way back
+    void Warten();               // "wait": the end of the second's pause after a game
+    void Button1Click();         // "Menü": opens the popup menu
+    void NeuesSpiel1Click();     // "Neues Spiel": a new game
+    void Spielabbrechen1Click(); // "Spiel abbrechen": aborts the game, when confirmed
+    void Beenden1Click();        // "Beenden": quits, when confirmed
 
     // Paid help (PaidHelp.cpp)
-    void Hinweisanzeigen1Click();
-    void Buchstabezeigen1Click();
-    void Pfeil_blinken();
+    void Hinweisanzeigen1Click(); // "Hinweis anzeigen": sells the word's hint
+    void Buchstabezeigen1Click(); // "Buchstabe zeigen": sells one letter
+    void Pfeil_blinken();         // "arrow blink": one step of the help arrow's blink
 
     // The other windows (GameFlow.cpp)
-    void Bestenlisteanzeigen1Click();
-    void Einstellungen1Click();
+    void Bestenlisteanzeigen1Click(); // "Bestenliste zeigen": the high-score window
+    void Einstellungen1Click();       // "Einstellungen": the settings window
 
     // Playing with the keyboard (KeyboardPlay.cpp): a typed letter, Backspace and Escape
     // move tiles through the same steps as the mouse.
@@ -116,49 +121,56 @@ class TForm1 : public QWidget {
     void SendCarriedTileHome();
     // F10 or the context-menu key: the menu opens as "Menü" opens it, on its first item.
     void OpenMenuByKey();
+    // The state key (F2): the round's state spoken through the screen reader.
+    void TellRoundState();
 
     // Designed controls, bottom of the stack first
-    TPicture* Background;
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
-    TPicture* HinweisPfeil;
-    TLabel* Label4;
-    TLabel* Label5;
-    QPushButton* Button1;
-    TPanel* Panel1; // score
-    TPanel* Panel2; // countdown
-    TPanel* Panel3; // status line
-    QListWidget* ListBox1;
+    TPicture* Background;   // the window's picture
+    TLabel* Label1;         // "Zeit", above the countdown
+    TLabel* Label2;         // "Punkte", above the score
+    TLabel* Label3;         // "Lösung", left of the slots; a right click there sends home
+    TPicture* HinweisPfeil; // "hint arrow": blinks under a bought letter's slot
+    TLabel* Label4;         // "Das Wortspiel", top left
+    TLabel* Label5;         // the credits, top right
+    QPushButton* Button1;   // "Menü": opens PopupMenu1
+    TPanel* Panel1;         // the score
+    TPanel* Panel2;         // the countdown
+    TPanel* Panel3;         // the status line
+    QListWidget* ListBox1;  // hidden; part of the design, never shown
 
-    QMenu* PopupMenu1;
-    QAction* NeuesSpiel1;
-    QAction* Hinweisanzeigen1;
-    QAction* Buchstabezeigen1;
-    QAction* Einstellungen1;
-    QAction* Bestenlisteanzeigen1;
-    QAction* N1;
-    QAction* Spielabbrechen1;
-    QAction* Beenden1;
+    QMenu* PopupMenu1;             // the game's only command menu
+    QAction* NeuesSpiel1;          // "Neues Spiel"
+    QAction* Hinweisanzeigen1;     // "Hinweis anzeigen"
+    QAction* Buchstabezeigen1;     // "Buchstabe zeigen"
+    QAction* Einstellungen1;       // "Einstellungen"
+    QAction* Bestenlisteanzeigen1; // "Bestenliste zeigen"
+    QAction* N1;                   // the separator above the abort
+    QAction* Spielabbrechen1;      // "Spiel abbrechen"
+    QAction* Beenden1;             // "Beenden"
 
-    // One release timer per slot (index 1 to Board::kColumns): every slot a tile is lifted
-    // from is freed 500 ms after that lift, however many lifts follow.
+    // The timers. VclTimer has the name of the toolkit whose timer it copies: enabling a
+    // running timer keeps its rhythm, and it carries a Tag.
+    // Timer1: the ten slots' release timers (index 1 to Board::kColumns): every slot a tile
+    // is lifted from is freed 500 ms after that lift, however many lifts follow.
     std::array<VclTimer*, Board::kColumns + 1> Timer1{};
-    VclTimer* ZeitTimer;
-    VclTimer* BlinkTimer;
-    VclTimer* TextBlinkTimer;
-    VclTimer* IntroTimer;
-    VclTimer* Wait;
+    VclTimer* ZeitTimer;      // "time": the countdown, once a second
+    VclTimer* BlinkTimer;     // the help arrow's blink, twice a second
+    VclTimer* TextBlinkTimer; // the status line's blink, twice a second
+    VclTimer* IntroTimer;     // the welcome animation, twice a second
+    VclTimer* Wait;           // the second's pause after a finished game
 
     // The board, columns 1 to Board::kColumns (index 0 unused)
-    std::array<TPanel*, Board::kColumns + 1> HomePanels{};
-    std::array<TPanel*, Board::kColumns + 1> SlotPanels{};
-    std::array<TPanel*, Board::kColumns + 1> TilePanels{};
-    std::array<TPicture*, Board::kColumns + 1> TileImages{};
+    std::array<TPanel*, Board::kColumns + 1> HomePanels{};   // the upper row's boxes
+    std::array<TPanel*, Board::kColumns + 1> SlotPanels{};   // the answer slots
+    std::array<TPanel*, Board::kColumns + 1> TilePanels{};   // the tiles
+    std::array<TPicture*, Board::kColumns + 1> TileImages{}; // each tile's letter picture
 
     std::vector<QPixmap> ImageList; // the letter pictures, by LetterIndex
 
     GameCursors Cursors;
+
+    // Speaks the announcements through the screen reader; nothing of it shows.
+    Announcer* SpokenNotices;
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -179,7 +191,7 @@ class TForm1 : public QWidget {
     void refuseKey();
 
     // Drawing (BoardView.cpp): the only code that writes the board's controls, the
-    // displays and the help's menu items; each shows what the state holds.
+    // displays and the menu's items; each shows what the state holds.
     void draw();
     void drawBoard();
     void drawTile(int column);
@@ -187,13 +199,16 @@ class TForm1 : public QWidget {
     void drawArrow();
     void drawDisplays();
     void drawSolutionLabel();
+    void drawMenu();
     void raiseTile(int column);
     // What a screen reader reads of the board, told by the same drawing: which controls
     // are the rows of tiles and slots and which only decorate, and a status blink begun.
     void describeBoard();
     void announceStatusLine();
 
-    GameState state_;
+    Game game_;
+    GameState& state_; // the game's
+    Announcements announcements_{game_};
     CuePlayer& cues_;
     MusicPlayer& music_;
     Dialogs& dialogs_;

@@ -19,11 +19,11 @@ void TForm1::LetterClick(QWidget* sender) {
         // restarted by the lifts that follow.
         if (const int j = board.tile(column).slot; j > 0)
             Timer1[j]->setEnabled(true);
-        board.pickUp(column);
+        game_.pickUp(column);
         drawBoard();
         raiseTile(column);
     } else if (board.PickedTile() > 0 && board.TargetSlot() > 0) {
-        board.putDown();
+        game_.putDown();
         PlayCue(Cue::PutDown);
         drawBoard();
         WortPruefen();
@@ -52,7 +52,7 @@ void TForm1::Reset(Qt::MouseButton button) {
     if (board.PickedTile() == 0 || button != Qt::RightButton)
         return;
     PlayCue(Cue::SendHome);
-    board.sendHome();
+    game_.sendHome();
     drawBoard();
 }
 

@@ -7,37 +7,27 @@
 #include "SoundPlayers.h"
 #include "TForm1.h"
 #include "VclTimer.h"
-#include "Windows1252.h"
 
 void TForm1::WortPruefen() {
-    if (state_.phase == GameState::Phase::GameEnding)
-        return; // the tenth word was found; the game is being ended
-    const QByteArray& word = state_.roundWord;
-    // A slot whose tile has just been lifted keeps its letter until its release, but it
-    // holds no tile: the row is not full while any slot waits for its release.
-    if (!state_.board.rowFull(static_cast<int>(word.size())))
+    const Game::Check check = game_.checkWord();
+    if (check == Game::Check::NotChecked)
         return;
-    if (state_.board.spelled(word) != word) {
+    if (check == Game::Check::Wrong) {
+        // The blink starts over, with its first step half a second from now.
         TextBlinkTimer->setEnabled(false);
-        state_.startStatusBlink(toWindows1252(QStringLiteral("Das ist nicht das gesuchte Wort!")));
         PlayCue(Cue::WrongWord);
         TextBlinkTimer->setEnabled(true);
         return;
     }
     PlayCue(Cue::Solved);
-    if (state_.Round > 10)
-        state_.phase = GameState::Phase::GameEnding; // no tile moves from now on
     ZeitTimer->setEnabled(false);
     TextBlinkTimer->setEnabled(false);
-    state_.statusLine = QStringLiteral("Sehr gut!!");
-    state_.praising = true;
     drawDisplays();
     dialogs_.inform(
         QStringLiteral("Du hast das Wort erraten\nDu erhältst %1 Punkte").arg(state_.RoundPoints));
-    state_.praising = false;
-    state_.Score += state_.RoundPoints;
+    game_.bankPoints();
     drawDisplays();
-    if (state_.Round > 10)
+    if (game_.lastRoundPlayed())
         Spielende();
     else
         NeuesWort();

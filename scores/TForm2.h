@@ -36,11 +36,11 @@ class TForm2 : public QWidget {
     // Stores name, date and Score, rewrites Rekorde.dat, closes and unlocks the main window.
     void Button1Click();
 
-    TPanel* Panel1;
-    TLabel* Label1;
-    TLabel* Label2;
-    QLineEdit* Edit1;
-    QPushButton* Button1;
+    TPanel* Panel1;       // the dialog's framed face, holding the rest
+    TLabel* Label1;       // "Neuer Rekord"
+    TLabel* Label2;       // "Bitte gib Deinen Namen ein:"
+    QLineEdit* Edit1;     // the record holder's name, at most 10 characters
+    QPushButton* Button1; // "OK": stores the record
 
   protected:
     void hideEvent(QHideEvent* event) override;

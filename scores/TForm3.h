@@ -33,12 +33,14 @@ class TForm3 : public QWidget {
     // "Interessant": closes the window and unlocks the main window.
     void Button1Click();
 
-    TPicture* Background;
-    TLabel* Label1;
-    TBevel* Bevel1;
-    std::array<TPanel*, 15> Panels{}; // Panel1 to Panel14, index 0 unused
-    QPushButton* Button1;
-    std::array<TPanel*, 31> ScoreCells{}; // 10 * column + rank; index 0 unused
+    TPicture* Background; // the window's picture
+    TLabel* Label1;       // "Bestenliste"
+    TBevel* Bevel1;       // the frame around the window
+    // Panel1 to Panel4: the column headers "Rang", "Name", "Datum", "Punkte"; Panel5 to
+    // Panel14: the rank numbers (index 0 unused)
+    std::array<TPanel*, 15> Panels{};
+    QPushButton* Button1;                 // "Interessant": closes the window
+    std::array<TPanel*, 31> ScoreCells{}; // name, date, points: 10 * column + rank; index 0 unused
 
   protected:
     void hideEvent(QHideEvent* event) override;

@@ -37,28 +37,28 @@ class TForm4 : public QWidget {
     void Button3Click(); // "OK"
 
     // Word editor
-    void Filtern(int key); // key: the released Qt key
-    void ListeAnzeigen();
-    void Wortwahl();
-    void Button1Click(); // "Löschen"
-    void Button2Click(); // "Speichern"
+    void Filtern(int key); // "filter", after each key in Edit1 (key: the released Qt key)
+    void ListeAnzeigen();  // "show list": the words that begin with Edit1's text
+    void Wortwahl();       // "word choice": a chosen row's word and hint into the fields
+    void Button1Click();   // "Löschen"
+    void Button2Click();   // "Speichern"
 
-    QGroupBox* GroupBox1;
-    TLabel* Label3;
-    WordListView* ListBox1;
-    TLabel* Label1;
-    QLineEdit* Edit1;
-    TLabel* Label2;
-    QLineEdit* Edit2;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QGroupBox* GroupBox2;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QGroupBox* GroupBox3;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QPushButton* Button3;
+    QGroupBox* GroupBox1;       // "Worteditor"
+    TLabel* Label3;             // "Wortliste (… Einträge)", above the list
+    WordListView* ListBox1;     // the words, sorted
+    TLabel* Label1;             // "Wort suchen" or "Neues Wort", above Edit1
+    QLineEdit* Edit1;           // the word: searched, added or changed
+    TLabel* Label2;             // "Hinweis", above Edit2
+    QLineEdit* Edit2;           // the word's hint
+    QPushButton* Button1;       // "Löschen": deletes the word
+    QPushButton* Button2;       // "Speichern": saves the word and hint
+    QGroupBox* GroupBox2;       // "Buchstaben-Hilfe": where bought letters appear
+    QRadioButton* RadioButton1; // "Zufällig"
+    QRadioButton* RadioButton2; // "In Reihenfolge"
+    QGroupBox* GroupBox3;       // "Sortierung der Buchstaben": how the tiles are laid out
+    QRadioButton* RadioButton3; // "keine" (scrambled)
+    QRadioButton* RadioButton4; // "Alphabetisch"
+    QPushButton* Button3;       // "OK": saves the options and closes
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

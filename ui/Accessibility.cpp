@@ -17,7 +17,6 @@ namespace {
 
 // What the functions below note on the controls, read back by the interfaces.
 const char* const kDecoration = "mireloDecoration";
-const char* const kSpokenName = "mireloSpokenName";
 const char* const kSpokenRole = "mireloSpokenRole";
 const char* const kTableCell = "mireloTableCell"; // QPoint(column, row); row -1 for a header
 const char* const kTableName = "mireloTableName"; // on the window that holds the table
@@ -265,9 +264,9 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTableCellI
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
-        const QString spoken = widget()->property(kSpokenName).toString();
-        if (!spoken.isEmpty())
-            return spoken;
+        const auto* ours = qobject_cast<const MouseControl*>(widget());
+        if (ours && !ours->spokenName().isEmpty())
+            return ours->spokenName();
         const QString caption = holdsControls(widget()) ? QString() : captionOf(widget());
         return caption.isEmpty() ? QAccessibleWidget::text(t) : caption;
     }
@@ -428,14 +427,8 @@ void setSpokenName(QWidget* control, const QString& name, Announce announce) {
             control->setAccessibleName(name);
         return;
     }
-    const bool changed = control->property(kSpokenName).toString() != name;
-    if (changed) // a tile's name is set again at every move of the mouse that carries it
-        control->setProperty(kSpokenName, name);
+    // A tile's name is set again at every move of the mouse that carries it.
+    const bool changed = static_cast<MouseControl*>(control)->setSpokenName(name);
     if (announce == Announce::Now || (announce == Announce::IfChanged && changed))
-        announceName(control);
-}
-
-void announceCaptionChange(QWidget* control) {
-    if (control->accessibleName().isEmpty() && control->property(kSpokenName).toString().isEmpty())
         announceName(control);
 }

@@ -50,7 +50,3 @@ enum class Announce { IfChanged, Now, Quietly };
 // Sets the name a screen reader reads for a control in place of its caption. Qt's own
 // controls announce every change of their name.
 void setSpokenName(QWidget* control, const QString& name, Announce announce = Announce::IfChanged);
-
-// Tells a screen reader that the caption a control shows has changed, unless the control is
-// read by a name of its own; the controls call it.
-void announceCaptionChange(QWidget* control);

@@ -4,13 +4,12 @@
 
 #include "Controls.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
-
-#include "Accessibility.h"
 
 void setControlEnabled(QWidget* control, bool enabled) {
     control->setEnabled(enabled);
@@ -66,6 +65,20 @@ void drawBevel(QPainter& painter, QRect& rect, Bevel bevel, int width) {
     }
 }
 
+bool MouseControl::setSpokenName(const QString& name) {
+    if (name == spokenName_)
+        return false;
+    spokenName_ = name;
+    return true;
+}
+
+void MouseControl::announceCaptionChange() {
+    if (!QAccessible::isActive() || !accessibleName().isEmpty() || !spokenName_.isEmpty())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 TPanel::TPanel(QWidget* parent) : MouseControl(parent) {}
 
 void TPanel::setCaption(const QString& caption) {
@@ -73,7 +86,7 @@ void TPanel::setCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
-    announceCaptionChange(this);
+    announceCaptionChange();
 }
 
 void TPanel::paintEvent(QPaintEvent*) {
@@ -110,7 +123,7 @@ void TLabel::setCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
-    announceCaptionChange(this);
+    announceCaptionChange();
     emit captionChanged(caption_);
 }
 

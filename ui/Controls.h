@@ -40,7 +40,16 @@ class MouseControl : public QWidget {
     std::function<void(QMouseEvent*)> OnMouseUp;
     int Tag = 0;
 
+    // What a screen reader reads in place of the caption (a tile's letter and place); empty:
+    // the caption. Setting it tells nothing; true when it changed.
+    const QString& spokenName() const { return spokenName_; }
+    bool setSpokenName(const QString& name);
+
   protected:
+    // Tells a screen reader that the shown caption changed, as Qt's labels do, unless the
+    // control is read by a name of its own.
+    void announceCaptionChange();
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -48,6 +57,7 @@ class MouseControl : public QWidget {
 
   private:
     bool leftPressed_ = false;
+    QString spokenName_;
 };
 
 // A panel with bevels and a centred caption.
