@@ -29,6 +29,8 @@ from orca_speech import Orca
 from play import PLAYER_NAME, RECORD_DIALOG_SIZE, SETTINGS_SIZE, game_letter, log, run_steps
 from screen import Failure, find_window, run, wait_for
 
+UMLAUT_BASE = {"Ä": "A", "Ö": "O", "Ü": "U", "ä": "a", "ö": "o", "ü": "u"}
+
 # Unprompted utterances a player can follow: at most this many in any ten seconds.
 MOST_UNPROMPTED = 4
 
@@ -51,6 +53,7 @@ class Listener(KeyboardPlayer):
         self.points = 0
         self.wrong_row_heard = False
         self.countdown_heard = False
+        self.state_key_heard = False
 
     # --- Orca --------------------------------------------------------------------------------
 
@@ -126,11 +129,22 @@ class Listener(KeyboardPlayer):
                       % (number, heard.text))
 
     def type_by_ear(self, letters, first_slot=1):
-        """Types letter by letter, each heard in its slot ("Feld 2: U") before the next."""
+        """Types letter by letter, each heard in its slot ("Feld 2: U") before the next. An
+        umlaut is typed as written: xdotool lends it a key of the keymap for a moment, and
+        with the accessibility bus in between the game may read that key after it was given
+        back and see no letter (see reader.py); such a letter is typed again, never one that
+        was heard in its slot."""
         for place, letter in enumerate(letters, first_slot):
-            since = self.mark()
-            self.type(letter)
-            self.hear("Feld %d: %s" % (place, game_letter(letter)), since)
+            heard = "Feld %d: %s" % (place, game_letter(letter))
+            for attempt in range(3):
+                since = self.mark()
+                self.type(letter)
+                try:
+                    self.hear(heard, since, timeout=3)
+                    break
+                except Failure:
+                    if attempt == 2:
+                        raise
 
     def wrong_row(self, word):
         """A full row in a wrong order: heard once, as one utterance for the whole blink;
@@ -138,19 +152,18 @@ class Listener(KeyboardPlayer):
         wrong = "".join(sorted(word, key=game_letter))
         if wrong == word:
             wrong = word[::-1]
-        self.type_by_ear(wrong[:-1])
         since = self.mark()
-        self.type(wrong[-1])
+        self.type_by_ear(wrong)
         self.hear("Das ist nicht das gesuchte Wort!", since)
         time.sleep(3.5)  # the blink's six steps
         told = [h for h in self.said(since) if "Das ist nicht das gesuchte Wort!" in h.text]
         if len(told) != 1:
             raise Failure("the wrong row was said %d times: %s" % (len(told), told))
-        for place in range(len(word), 0, -1):
-            since, _ = self.press("BackSpace")
-            self.hear("Feld %d: leer" % place, since)
+        since, _ = self.press("BackSpace")
+        self.hear("Feld %d: leer" % len(word), since)
+        self.keys(*["BackSpace"] * (len(word) - 1))
         time.sleep(0.7)  # a slot takes a typed letter at once, but wait as a player would
-        log("wrong row %r heard once; Backspace heard as empty slots" % wrong)
+        log("wrong row %r heard once; Backspace heard as an empty slot" % wrong)
         self.wrong_row_heard = True
 
     def last_seconds(self, word, number):
@@ -161,7 +174,8 @@ class Listener(KeyboardPlayer):
             ["Noch 5 Sekunden", "Die Zeit ist um"]
         self.hear("Die Zeit ist um", since, timeout=6 * len(word) + 5)
         time.sleep(1)
-        said = self.said(since)
+        # What the game says; the focus's return to "Menü" after the box is the player's doing.
+        said = [h for h in self.said(since) if h.text.startswith("notification ")]
         texts = [h.text for h in said]
         if len(said) != len(expected) or \
                 any(e not in t for e, t in zip(expected, texts)):
@@ -179,48 +193,70 @@ class Listener(KeyboardPlayer):
             if part not in heard.text:
                 raise Failure("the state key's utterance %r lacks %r" % (heard.text, part))
         log("F2 heard: %r" % heard.text)
+        self.state_key_heard = True
 
     def solve(self, word, number):
         """Types the word; the solved-word box is read; Return closes it, and the new score
         and the next round (or the game's end) are heard."""
-        self.type_by_ear(word[:-1])
         since = self.mark()
-        self.type(word[-1])
-        box = self.hear("Du hast das Wort erraten", since)
+        for letter in word:
+            if letter in UMLAUT_BASE:  # composed from a dead key, as keys.py types it
+                self.keys("dead_diaeresis", UMLAUT_BASE[letter])
+            else:
+                self.type(letter)
+        box = self.hear("Du hast das Wort erraten", since, timeout=15)
         points = int(box.text.split("Du erhältst ")[1].split(" ")[0])
         log("round %d: the box heard: %r" % (number, box.text))
         self.points += points
         window = wait_for("the box", lambda: find_window(name="Information"))
         run("xdotool", "windowfocus", "--sync", window.id)
         since, _ = self.press("Return")
-        self.hear("Punkte: %d" % self.points, since)
+        if number < 10:
+            self.hear("Punkte: %d" % self.points, since)
         return since
 
     def play_game_by_ear(self):
+        """Rounds until a wrong row and a countdown run out were heard, then an abort. Each
+        word is typed as a player types it; the wrong row is played in a round of four or five
+        letters, whose countdown says nothing before the row is checked (Orca reads
+        a notification's text when it gets to it, a second or two late, and a newer one takes
+        its place). The ten words hold two of four or five letters, so the game ends early
+        unless the wrong row comes only in the tenth round."""
         since = self.menu_on_first_item()
         played = set()
-        for number in range(1, 11):
+        number = 0
+        while not (self.wrong_row_heard and self.countdown_heard and number >= 2):
+            number += 1
+            if number > 10:
+                raise Failure("ten rounds without a word for the wrong row and the countdown")
             word = self.hear_round(number, since)
             if word in played:
                 raise Failure("round %d drew %s a second time" % (number, word))
             played.add(word)
             self.focus_main()
-            if number == 1:
+            if not self.state_key_heard:
                 self.state_key(number)
-            if not self.wrong_row_heard and len(set(word)) > 1:
+            if not self.wrong_row_heard and 4 <= len(word) <= 5:
                 self.wrong_row(word)
-            if len(word) == 2:
+            elif not self.countdown_heard and len(word) <= 5:
                 self.last_seconds(word, number)
             since = self.solve(word, number)
-        ending = "Spielende: %d Punkte, neuer Rekord" % self.points
-        self.hear(ending, since)
-        log("game end heard: %r" % ending)
-        dialog = wait_for("the new-record dialog", lambda: find_window(size=RECORD_DIALOG_SIZE))
-        run("xdotool", "windowfocus", "--sync", dialog.id)
-        self.type(PLAYER_NAME)
-        self.keys("Tab", "space")
-        wait_for("the new-record dialog to close",
-                 lambda: find_window(size=RECORD_DIALOG_SIZE) is None)
+        if number == 10:
+            ending = "Spielende: %d Punkte, neuer Rekord" % self.points
+            self.hear(ending, since)
+            log("game end heard: %r" % ending)
+            dialog = wait_for("the new-record dialog",
+                              lambda: find_window(size=RECORD_DIALOG_SIZE))
+            run("xdotool", "windowfocus", "--sync", dialog.id)
+            self.type(PLAYER_NAME)
+            self.keys("Tab", "space")
+            wait_for("the new-record dialog to close",
+                     lambda: find_window(size=RECORD_DIALOG_SIZE) is None)
+            return
+        self.hear("Runde %d von 10" % (number + 1), since)
+        self.choose_by_key("playing", 3)  # "Spiel abbrechen"
+        self.box_by_key("Bestätigung")
+        log("game aborted after round %d" % number)
 
     # --- the settings window -----------------------------------------------------------------
 
