@@ -14,7 +14,7 @@ makes, with the home for Orca in $LISTENER_HOME; the app folder is laid out as f
 Heard: the welcome screen's quiet, the menu opened with F10 on its first item, every round's
 number and length, each letter typed into its slot and taken back, a wrong full row once,
 the solved-word box, the new score and the next round, the state key, the last seconds of a
-countdown left to run out and the quiet between them, the game's end with its record; then
+countdown left to run out and the quiet between them; then
 the settings window: its fields and list as Tab reaches them, a search that says nothing of
 the list, and the list's rows one by one. The figures of how long Orca took are logged,
 never checked (they are measured in bench/orca_settings.sh).

@@ -32,6 +32,6 @@ CONF
 echo "default_driver=null" >"$home/.libao"
 export LISTENER_HOME=$home
 
-start_accessibility_bus || { echo "FAIL: the accessibility bus did not start"; exit 1; }
+start_accessibility_bus "$home/runtime" || { echo "FAIL: the accessibility bus did not start"; exit 1; }
 # pyatspi is Debian's, for Debian's own Python; the listener itself reads only Orca's log.
 PLAYER_PYTHON=/usr/bin/python3 bash "$here/run.sh" "$1" "$player" "$shots"

@@ -12,10 +12,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/accessibility_bus.sh"
-trap stop_accessibility_bus EXIT
+runtime=$(mktemp -d)
+trap 'stop_accessibility_bus; rm -rf "$runtime"' EXIT
 
 # A program reads the switch as it starts: Qt then joins the accessibility bus.
-start_accessibility_bus &&
+start_accessibility_bus "$runtime" &&
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
         variant:boolean:true >/dev/null ||
