@@ -176,7 +176,6 @@ class AccessibilityTest : public QObject {
     void highScoresAreATable();
     void onlyChangedScoreCellsAreAnnounced();
     void fieldsAreReadByTheirLabels();
-    void searchKeepsTheFocusInItsField();
     void captionChangesAreAnnouncedOnce_data();
     void captionChangesAreAnnouncedOnce();
     void spokenNamesAreAnnouncedAsAsked_data();
@@ -190,6 +189,9 @@ class AccessibilityTest : public QObject {
     void solvedWordIsAnnounced();
     void solvedWordBoxReads();
     void welcomeAnimationIsQuiet();
+    // Last: under LeakSanitizer, the run's end crashed the sanitizer's own tracer when this
+    // test ran before the game's tests (no leak or error was reported).
+    void searchKeepsTheFocusInItsField();
 };
 
 void AccessibilityTest::initTestCase() {
