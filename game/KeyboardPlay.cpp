@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 
@@ -97,6 +98,18 @@ void TForm1::SendCarriedTileHome() {
     Reset(Qt::RightButton);
 }
 
+void TForm1::OpenMenuByKey() {
+    Button1Click();
+    // A player who opened the menu with a key goes on with keys: with an item already active,
+    // Return chooses it, as it does in a menu bar's menu. A click leaves the menu as it was.
+    const QList<QAction*> items = PopupMenu1->actions();
+    const auto first = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+        return item->isVisible() && item->isEnabled() && !item->isSeparator();
+    });
+    if (first != items.end())
+        PopupMenu1->setActiveAction(*first);
+}
+
 void TForm1::TellRoundState() {
     if (!tileKeysWork() || !announcements_.tellRoundState())
         refuseKey(); // no round to tell of
@@ -113,7 +126,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = event->key();
     if (!commandHeld && (key == Qt::Key_F10 || key == Qt::Key_Menu)) {
-        Button1Click();
+        OpenMenuByKey();
         return;
     }
     if (!commandHeld && key == Qt::Key_Backspace) {

@@ -116,6 +116,8 @@ class TForm1 : public QWidget {
     void TypeLetter(int letterIndex);
     void TakeBackLastTile();
     void SendCarriedTileHome();
+    // F10 or the context-menu key: the menu opens as "Menü" opens it, on its first item.
+    void OpenMenuByKey();
     // The state key (F2): the round's state spoken through the screen reader.
     void TellRoundState();
 

@@ -4,9 +4,12 @@
 
 #include "WordListView.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 WordListView::WordListView(QWidget* parent) : QListView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -27,8 +30,31 @@ int WordListView::selectedRow() const {
 
 void WordListView::selectRow(int row) {
     const QModelIndex index = model()->index(row, 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    // Selected, not made current: Qt tells a screen reader of a new current row as a move of
+    // the focus into the list, also while the player types elsewhere. It becomes current when
+    // the player moves into the list.
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
+}
+
+void WordListView::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    // Qt tells a screen reader of the list's focus after the view made a row current, so the
+    // reader says the list and stops. Told once more after that, it says the row too.
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus())
+            return;
+        if (!currentIndex().isValid() && selectedRow() >= 0) {
+            selectionModel()->setCurrentIndex(model()->index(selectedRow(), 0),
+                                              QItemSelectionModel::NoUpdate);
+            return;
+        }
+        if (currentIndex().isValid() && QAccessible::isActive()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 }
 
 void WordListView::mouseReleaseEvent(QMouseEvent* event) {

@@ -20,10 +20,12 @@ class WordListView : public QListView {
 
     // The row of the selected item, or -1.
     int selectedRow() const;
-    // Selects a row without running OnClick.
+    // Selects a row without running OnClick, and without taking the focus; the row becomes
+    // current when the list takes the focus.
     void selectRow(int row);
 
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -102,11 +102,11 @@ for scale in 2 1; do
     fi
     echo "scale $scale: the main window's outer corner at $x,$y"
 
-    # "Bestenliste zeigen": the third item of the welcome menu.
+    # "Bestenliste zeigen": the third item of the welcome menu, which F10 opens on its first.
     xdotool windowactivate --sync "$main"
     xdotool key F10
     sleep 0.5
-    xdotool key Down Down Down Return
+    xdotool key Down Down Return
     scores=""
     find_scores() { scores=$(xdotool search --onlyvisible --name '^Form3$' 2>/dev/null | head -n 1); [ -n "$scores" ]; }
     wait_until "the high-score window" find_scores

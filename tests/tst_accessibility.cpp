@@ -5,11 +5,13 @@
 // What a screen reader reads of the windows, through Qt's accessibility: names, roles, the
 // order it walks the controls in, and the changes it is told of.
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -187,6 +189,9 @@ class AccessibilityTest : public QObject {
     void solvedWordIsAnnounced();
     void solvedWordBoxReads();
     void welcomeAnimationIsQuiet();
+    // Last: under LeakSanitizer, the run's end crashed the sanitizer's own tracer when this
+    // test ran before the game's tests (no leak or error was reported).
+    void searchKeepsTheFocusInItsField();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -380,6 +385,59 @@ void AccessibilityTest::fieldsAreReadByTheirLabels() {
     QCOMPARE(readable(form.Edit2)->text(QAccessible::Name), QStringLiteral("Hinweis"));
     QCOMPARE(readable(windows.form2.Edit1)->text(QAccessible::Name),
              QStringLiteral("Bitte gib Deinen Namen ein:"));
+}
+
+// The search selects its only match quietly: a screen reader hears nothing of the list while
+// the player types, and the field keeps the focus. In the list, its rows read one by one.
+void AccessibilityTest::searchKeepsTheFocusInItsField() {
+    Windows windows;
+    windows.useWords({{QStringLiteral("Haus"), QStringLiteral("Dach")},
+                      {QStringLiteral("Igel"), QStringLiteral("Stacheln")},
+                      {QStringLiteral("Hase"), QStringLiteral("Tier")}});
+    TForm4& form = windows.form4;
+    form.openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    announcements().clear();
+
+    QTest::keyClicks(form.Edit1, QStringLiteral("Ig"));
+    QCOMPARE(form.ListBox1->selectedRow(), 0);
+    QCOMPARE(form.Edit2->text(), QStringLiteral("Stacheln"));
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    // A selected row that does not have the focus is a change of its state, which a screen
+    // reader leaves unsaid; a move of the focus into the list it would say at once.
+    const auto focusMoves =
+        std::count_if(announcements().begin(), announcements().end(),
+                      [](const Announcement& a) { return a.type == QAccessible::Focus; });
+    QCOMPARE(focusMoves, 0);
+
+    // Tab moves into the list, on the selected word, and leaves the fields as they are. (The
+    // key's release goes where the focus went.)
+    QTest::keyPress(form.Edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.ListBox1);
+    QTest::keyRelease(form.ListBox1, Qt::Key_Tab);
+    const auto currentRow = [&form] {
+        QAccessibleInterface* row = readable(form.ListBox1)->focusChild();
+        return row ? row->text(QAccessible::Name) : QString();
+    };
+    QTRY_COMPARE(currentRow(), QStringLiteral("Igel"));
+    QCOMPARE(form.Edit1->text(), QStringLiteral("Ig"));
+
+    // The arrow keys read the rows of the whole list.
+    form.Edit1->setFocus();
+    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+    QCOMPARE(form.ListBox1->model()->rowCount(), 3);
+    QTest::keyClick(form.Edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.ListBox1);
+    QStringList rows;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(form.ListBox1, i == 0 ? Qt::Key_Home : Qt::Key_Down);
+        QAccessibleInterface* row = readable(form.ListBox1)->focusChild();
+        rows << (row ? row->text(QAccessible::Name) : QString());
+    }
+    QCOMPARE(rows,
+             (QStringList{QStringLiteral("Hase"), QStringLiteral("Haus"), QStringLiteral("Igel")}));
 }
 
 void AccessibilityTest::captionChangesAreAnnouncedOnce_data() {

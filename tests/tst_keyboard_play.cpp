@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -434,22 +435,34 @@ class KeyboardPlayTest : public QObject {
     }
 
     // F10 and the context-menu key open the menu where "Menü" opens it, with its cue, in
-    // every state of the game; Space on the focused "Menü" is still the button's.
+    // every state of the game, on its first item that can be chosen, so Return chooses it.
+    // Space on the focused "Menü" is still the button's: the menu opens on no item, as for a
+    // click.
     void menuKeys_data() {
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("when");
-        QTest::newRow("F10 on the welcome screen") << Qt::Key_F10 << "welcome";
-        QTest::newRow("F10 in a round") << Qt::Key_F10 << "round";
-        QTest::newRow("F10 while carrying") << Qt::Key_F10 << "carrying";
-        QTest::newRow("menu key on the welcome screen") << Qt::Key_Menu << "welcome";
-        QTest::newRow("menu key in a round") << Qt::Key_Menu << "round";
-        QTest::newRow("Space on the focused button") << Qt::Key_Space << "round";
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("active");
+        const QString hint = QStringLiteral("Hinweis");
+        QTest::newRow("F10 on the welcome screen")
+            << Qt::Key_F10 << "welcome" << hint << "NeuesSpiel1";
+        QTest::newRow("F10 in a round") << Qt::Key_F10 << "round" << hint << "Hinweisanzeigen1";
+        QTest::newRow("F10 in a round without a hint to sell")
+            << Qt::Key_F10 << "round" << QString() << "Buchstabezeigen1";
+        QTest::newRow("F10 while carrying")
+            << Qt::Key_F10 << "carrying" << hint << "Hinweisanzeigen1";
+        QTest::newRow("menu key on the welcome screen")
+            << Qt::Key_Menu << "welcome" << hint << "NeuesSpiel1";
+        QTest::newRow("menu key in a round")
+            << Qt::Key_Menu << "round" << hint << "Hinweisanzeigen1";
+        QTest::newRow("Space on the focused button") << Qt::Key_Space << "round" << hint << "";
     }
     void menuKeys() {
         QFETCH(Qt::Key, key);
         QFETCH(QString, when);
-        GameFixture game({{QStringLiteral("Abc"), QStringLiteral("Hinweis")}},
-                         kInOrderAlphabetical);
+        QFETCH(QString, hint);
+        QFETCH(QString, active);
+        GameFixture game({{QStringLiteral("Abc"), hint}}, kInOrderAlphabetical);
         game.show();
         game.f().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&game.f()));
@@ -479,7 +492,17 @@ class KeyboardPlayTest : public QObject {
         QCOMPARE(f.PopupMenu1->pos(), clickedAt);
         QCOMPARE(game.cues.played, QVector<Cue>{Cue::Button});
         QCOMPARE(boardState(f), before);
-        f.PopupMenu1->close();
+        QAction* const item = f.PopupMenu1->activeAction();
+        QCOMPARE(item ? item->objectName() : QString(), active);
+        if (!item) {
+            f.PopupMenu1->close();
+            return;
+        }
+        // Return chooses it.
+        QSignalSpy chosen(item, &QAction::triggered);
+        QTest::keyClick(f.PopupMenu1, Qt::Key_Return);
+        QCOMPARE(chosen.count(), 1);
+        QTRY_VERIFY(!f.PopupMenu1->isVisible());
     }
 
     // Letters held with Ctrl, Alt or Meta are commands, not typing.

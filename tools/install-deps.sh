@@ -28,6 +28,7 @@ test_packages=(
   python3
   python3-pyatspi at-spi2-core dbus-x11 qt6-base-private-dev # what a screen reader reads, in the tests
   weston xwayland qt6-wayland # the game on a Wayland compositor, natively and through XWayland
+  orca speech-dispatcher # what a player hears from Orca, in the tests
 )
 
 case "${1:-}" in

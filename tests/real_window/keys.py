@@ -57,10 +57,11 @@ class KeyboardPlayer(Player):
                           % (key_name, menu.height, state, height))
         return menu
 
-    def choose_by_key(self, state, downs):
-        """F10, then Down as often as the item's place in the menu, then Return."""
+    def choose_by_key(self, state, place):
+        """F10, which opens the menu on its first item, then Down to the item's place in the
+        menu (every item can be chosen), then Return."""
         menu = self.menu_by_key("F10", state)
-        self.keys(*(["Down"] * downs), "Return")
+        self.keys(*(["Down"] * (place - 1)), "Return")
         wait_for("the popup menu to close", lambda: not any(
             w.id == menu.id for w in visible_windows()), timeout=5)
 

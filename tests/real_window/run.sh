@@ -55,7 +55,7 @@ if [ "$status" -ne 0 ]; then
 fi
 if [ -d "$work/shots" ]; then
     mkdir -p "$shots"
-    cp "$work/shots"/*.png "$shots/" 2>/dev/null || true
+    cp "$work/shots"/*.png "$work/shots"/*.log "$shots/" 2>/dev/null || true
     cp "$app"/*.dat "$shots/" 2>/dev/null || true
     echo "Screenshots and data files of the run: $shots"
 fi

@@ -11,20 +11,15 @@
 # Usage: bash tests/real_window/screen_reader.sh <build folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/accessibility_bus.sh"
+runtime=$(mktemp -d)
+trap 'stop_accessibility_bus; rm -rf "$runtime"' EXIT
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-launcher=$!
-trap 'kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true' EXIT
-# Asking the bus for the name would start a second launcher through D-Bus activation.
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
-    sleep 0.1
-done
 # A program reads the switch as it starts: Qt then joins the accessibility bus.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null ||
+start_accessibility_bus "$runtime" &&
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null ||
     { echo "FAIL: the accessibility bus did not start"; exit 1; }
 
 # pyatspi is Debian's, for Debian's own Python.
