@@ -27,7 +27,7 @@ QStringList& shown() {
 }
 
 void record(QAccessibleEvent* event) {
-    if (event->type() != QAccessible::ObjectShow || !qobject_cast<Announcer*>(event->object()))
+    if (event->type() != QAccessible::ObjectShow || !qobject_cast<Notice*>(event->object()))
         return;
     QAccessibleInterface* readable = event->accessibleInterface();
     QCOMPARE(readable->role(), QAccessible::Notification);
@@ -68,10 +68,32 @@ class SpokenNoticesTest : public QObject {
         Announcer* notices = round.notices();
         QVERIFY(notices);
         QCOMPARE(round.heard(), QStringList{QStringLiteral("Runde 1 von 10, 3 Buchstaben")});
-        QVERIFY(notices->isHidden()); // shown to the screen reader and hidden again
-        QVERIFY(notices->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QCOMPARE(notices->focusPolicy(), Qt::NoFocus);
+        const QList<Notice*> voices = round.f().findChildren<Notice*>();
+        QCOMPARE(voices.size(), Announcer::kVoices);
+        for (const Notice* voice : voices) {
+            QVERIFY(voice->isHidden()); // shown to the screen reader and hidden again
+            QVERIFY(voice->testAttribute(Qt::WA_TransparentForMouseEvents));
+            QCOMPARE(voice->focusPolicy(), Qt::NoFocus);
+        }
         QCOMPARE(notices->spoken(), QStringLiteral("Runde 1 von 10, 3 Buchstaben"));
+    }
+
+    // The screen reader reads a notification's text a second or two after it was shown: a
+    // text said after it must not take its place before it is read.
+    void aLaterTextLeavesTheEarlierOnesTheirNotice() {
+        UhrRound round;
+        round.heard();
+        QStringList said;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(&round.f(), i % 2 == 0 ? Qt::Key_H : Qt::Key_Backspace);
+            said += round.heard();
+        }
+        QCOMPARE(said.size(), 4);
+        QStringList stillReadable;
+        for (const Notice* voice : round.f().findChildren<Notice*>())
+            stillReadable << voice->accessibleName();
+        for (const QString& text : said)
+            QVERIFY2(stillReadable.contains(text), qPrintable(text));
     }
 
     void typedLettersAndBackspaceAreHeard() {

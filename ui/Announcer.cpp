@@ -29,13 +29,28 @@ QString joined(const QStringList& texts) {
 
 } // namespace
 
-Announcer::Announcer(QWidget* window) : QWidget(window) {
-    setObjectName(QStringLiteral("Announcer"));
+Notice::Notice(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("Notice"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1); // paints nothing
     setSpokenRole(this, QAccessible::Notification);
     hide();
+}
+
+void Notice::speak(const QString& text) {
+    // Shown again, even with the same text: the screen reader speaks a notification when it
+    // appears. It is hidden again at once, so that reading the window never meets it.
+    hide();
+    setAccessibleName(text);
+    QWidget::show();
+    hide();
+}
+
+Announcer::Announcer(QWidget* window) : QObject(window) {
+    setObjectName(QStringLiteral("Announcer"));
+    for (Notice*& voice : voices_)
+        voice = new Notice(window);
 }
 
 void Announcer::say(const QString& text) {
@@ -56,13 +71,9 @@ void Announcer::speakWaiting() {
         return;
     }
     waitedMs_ = 0;
-    const QString text = joined(waiting_);
+    spoken_ = joined(waiting_);
     waiting_.clear();
-    // Shown again, even with the same text: the screen reader speaks a notification when it
-    // appears. It is hidden again at once, so that reading the window never meets it.
-    hide();
-    setAccessibleName(text);
-    show();
-    hide();
-    emit saidAloud(text);
+    voices_[static_cast<std::size_t>(nextVoice_)]->speak(spoken_);
+    nextVoice_ = (nextVoice_ + 1) % kVoices;
+    emit saidAloud(spoken_);
 }
