@@ -74,12 +74,12 @@ class WaylandPlayer(KeyboardPlayer):
         return None
 
     def play_round(self):
-        """F10 and "Neues Spiel", the word typed, the box closed with Return: round 2 comes."""
+        """F10 (which opens the menu on "Neues Spiel") and Return, the word typed, the box closed with Return: round 2 comes."""
         self.focus_main()
         self.keys("F10")
         menu = wait_for("the popup menu", lambda: next(
             (w for w in visible_windows() if w.height == WELCOME_MENU_HEIGHT), None), timeout=5)
-        self.keys("Down", "Return")
+        self.keys("Return")
         wait_for("the popup menu to close", lambda: not any(
             w.id == menu.id for w in visible_windows()), timeout=5)
         n = self.until("round 1's tiles at home above free slots", "round-1",
