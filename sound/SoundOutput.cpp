@@ -58,26 +58,18 @@ std::vector<Uint8> convertForDevice(const WaveCue& cue, int rate, Uint16 format,
     return buffer;
 }
 
-// The cues, decoded once and kept in the device's format, played on one channel. Slot 0
-// holds the default sound, used for numbers without a cue. Until they are loaded, a cue
-// asked for is skipped.
+// The cues, kept in the device's format and played on one channel. Slot 0 holds the
+// default sound, used for numbers without a cue. Each is decoded when it is first played:
+// the decoded cues took more memory than the rest of the sound together, while the welcome
+// screen sounds none of them. The longest decodes in about 3 ms, less than one buffer of the
+// device, once per run. Until the device is open, a cue asked for is skipped.
 class ChannelCues : public CuePlayer {
   public:
-    void load(int rate, Uint16 format, int channels) {
-        for (int slot = 0; slot < kSlots; ++slot) {
-            const int n = slot == kRefusalSlot ? CueNumber(Cue::KeyRefused) : slot;
-            QString error;
-            const std::optional<WaveCue> cue = n == 0 ? DefaultCue(rate) : LoadCue(n, &error);
-            std::vector<Uint8>& buffer = buffers_[std::size_t(slot)];
-            if (!cue)
-                qCWarning(lcSound) << "cue" << n << "does not decode:" << error;
-            else if ((buffer = convertForDevice(*cue, rate, format, channels)).empty())
-                qCWarning(lcSound)
-                    << "cue" << n << "cannot be converted for the audio device:" << SDL_GetError();
-            if (!buffer.empty())
-                chunks_[std::size_t(slot)] =
-                    Mix_QuickLoad_RAW(buffer.data(), Uint32(buffer.size()));
-        }
+    // Called by the start-up thread once the device is open.
+    void open(int rate, Uint16 format, int channels) {
+        rate_ = rate;
+        format_ = format;
+        channels_ = channels;
         ready_.store(true, std::memory_order_release);
     }
 
@@ -92,16 +84,41 @@ class ChannelCues : public CuePlayer {
     void PlayCue(Cue cue) override {
         if (!ready_.load(std::memory_order_acquire))
             return; // the sound is still starting
-        Mix_Chunk* chunk = chunks_[std::size_t(slotOf(cue))];
+        Mix_Chunk* chunk = chunkOf(slotOf(cue));
         if (!chunk)
-            chunk = chunks_[0];
+            chunk = chunkOf(0);
         if (chunk) // halts whatever this channel played
             Mix_PlayChannel(cue == Cue::KeyRefused ? kRefusalChannel : kCueChannel, chunk, 0);
     }
 
   private:
+    // The slot's chunk, decoded at its first call; null where the cue does not decode.
+    Mix_Chunk* chunkOf(int slot) {
+        const std::size_t at = std::size_t(slot);
+        if (tried_[at])
+            return chunks_[at];
+        tried_[at] = true;
+        const int n = slot == kRefusalSlot ? CueNumber(Cue::KeyRefused) : slot;
+        QString error;
+        const std::optional<WaveCue> cue = n == 0 ? DefaultCue(rate_) : LoadCue(n, &error);
+        std::vector<Uint8>& buffer = buffers_[at];
+        if (!cue)
+            qCWarning(lcSound) << "cue" << n << "does not decode:" << error;
+        else if ((buffer = convertForDevice(*cue, rate_, format_, channels_)).empty())
+            qCWarning(lcSound) << "cue" << n
+                               << "cannot be converted for the audio device:" << SDL_GetError();
+        if (!buffer.empty())
+            chunks_[at] = Mix_QuickLoad_RAW(buffer.data(), Uint32(buffer.size()));
+        return chunks_[at];
+    }
+
+    int rate_ = 0;
+    Uint16 format_ = 0;
+    int channels_ = 0;
+    // Touched only by the thread that plays the cues, once the device is open.
     std::array<std::vector<Uint8>, kSlots> buffers_;
     std::array<Mix_Chunk*, kSlots> chunks_{};
+    std::array<bool, kSlots> tried_{};
     std::atomic<bool> ready_{false};
 };
 
@@ -175,7 +192,7 @@ struct SoundOutput::Impl {
         int channels = 2;
         Mix_QuerySpec(&rate, &format, &channels);
         Mix_AllocateChannels(2); // the cues' channel and the refusal's
-        cues.load(rate, format, channels);
+        cues.open(rate, format, channels);
         Mix_HookMusic(&MidiFeed::MixerHook, feed.get());
         Mix_SetPostMix(&MixSwitch::PostMix, &mixSwitch);
     }
