@@ -500,6 +500,8 @@ void AccessibilityTest::wordListReadsAsATableOfItsRows() {
     QCOMPARE(list->focusChild(), list->child(25));
     QVERIFY(list->focusChild()->state().focused);
     QVERIFY(!list->focusChild()->state().invisible);
+    QCOMPARE(table->selectedRows(), QList<int>{25});
+    QVERIFY(list->child(25)->state().selected);
     QTest::keyClick(form.ListBox1, Qt::Key_Up);
     QTRY_COMPARE(lastFocusName(), QStringLiteral("Yase"));
 
