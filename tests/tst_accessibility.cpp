@@ -192,6 +192,7 @@ class AccessibilityTest : public QObject {
     // Last: under LeakSanitizer, the run's end crashed the sanitizer's own tracer when this
     // test ran before the game's tests (no leak or error was reported).
     void searchKeepsTheFocusInItsField();
+    void wordListReadsAsATableOfItsRows();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -220,7 +221,7 @@ void AccessibilityTest::windowsReadInTheirOrder_data() {
         << QStringLiteral("Form4") << QStringLiteral("Einstellungen")
         << QStringList{QStringLiteral("Grouping: Worteditor"),
                        QStringLiteral("  EditableText: Wort suchen"),
-                       QStringLiteral("  List: Wortliste (2 Einträge)"),
+                       QStringLiteral("  Table: Wortliste (2 Einträge)"),
                        QStringLiteral("    ListItem: Haus"),
                        QStringLiteral("    ListItem: Öl"),
                        QStringLiteral("  EditableText: Hinweis"),
@@ -438,6 +439,80 @@ void AccessibilityTest::searchKeepsTheFocusInItsField() {
     }
     QCOMPARE(rows,
              (QStringList{QStringLiteral("Hase"), QStringLiteral("Haus"), QStringLiteral("Igel")}));
+}
+
+// The word list reads as a table of its rows. Orca looks through a plain list row by row for
+// loose labels at every move of the focus in a window, and leaves a table out: a plain list
+// of the shipped words took seconds a key. Every row stays a child of its own, named by its
+// word, and the arrows tell of the row they reach.
+void AccessibilityTest::wordListReadsAsATableOfItsRows() {
+    Windows windows;
+    QVector<std::pair<QString, QString>> words;
+    QStringList expected;
+    for (char first = 'A'; first <= 'Z'; ++first) {
+        expected << QLatin1Char(first) + QStringLiteral("ase");
+        words.append({expected.last(), QStringLiteral("Hinweis")});
+    }
+    windows.useWords(words);
+    TForm4& form = windows.form4;
+    form.openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QAccessibleInterface* list = readable(form.ListBox1);
+    QCOMPARE(list->role(), QAccessible::Table);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Wortliste (26 Einträge)"));
+    QCOMPARE(list->childCount(), 26);
+    QStringList rows;
+    int outOfSight = 0;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* row = list->child(i);
+        QVERIFY(row);
+        QCOMPARE(row->role(), QAccessible::ListItem);
+        QCOMPARE(row->parent(), list);
+        QCOMPARE(list->indexOfChild(row), i);
+        rows << row->text(QAccessible::Name);
+        outOfSight += row->state().invisible ? 1 : 0;
+    }
+    QCOMPARE(rows, expected);
+    // The view shows a few rows; those below it are there, out of sight.
+    QVERIFY(outOfSight > 0);
+    QVERIFY(outOfSight < 26);
+    QVERIFY(!list->child(0)->state().invisible);
+    QCOMPARE(list->child(26), nullptr);
+    // As a table: one column of the rows.
+    QAccessibleTableInterface* table = list->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 26);
+    QCOMPARE(table->columnCount(), 1);
+    QCOMPARE(table->cellAt(3, 0), list->child(3));
+
+    const auto lastFocusName = [&form] {
+        QString name;
+        for (const Announcement& a : announcements())
+            if (a.object == form.ListBox1 && a.type == QAccessible::Focus)
+                name = a.name;
+        return name;
+    };
+    form.ListBox1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form.ListBox1);
+    QTest::keyClick(form.ListBox1, Qt::Key_End);
+    QTRY_COMPARE(lastFocusName(), QStringLiteral("Zase"));
+    QCOMPARE(list->focusChild(), list->child(25));
+    QVERIFY(list->focusChild()->state().focused);
+    QVERIFY(!list->focusChild()->state().invisible);
+    QCOMPARE(table->selectedRows(), QList<int>{25});
+    QVERIFY(list->child(25)->state().selected);
+    QTest::keyClick(form.ListBox1, Qt::Key_Up);
+    QTRY_COMPARE(lastFocusName(), QStringLiteral("Yase"));
+
+    // A search refills the list: the rows read the words that are left.
+    // (The arrows chose "Yase" into the field.)
+    form.Edit1->setFocus();
+    form.Edit1->clear();
+    QTest::keyClicks(form.Edit1, QStringLiteral("Q"));
+    QCOMPARE(form.ListBox1->model()->rowCount(), 1);
+    QCOMPARE(list->childCount(), 1);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Qase"));
 }
 
 void AccessibilityTest::captionChangesAreAnnouncedOnce_data() {

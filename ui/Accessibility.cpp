@@ -7,11 +7,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QListView>
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
 
 #include "Controls.h"
+#include "ListAccessible.h"
 
 namespace {
 
@@ -373,8 +375,11 @@ void announceName(QWidget* control) {
 }
 
 // Qt asks for each class of an object, the most derived first: the game's controls get their
-// own interfaces, and so does every widget that no more fitting interface of Qt's claimed.
+// own interfaces, and so does every widget that no more fitting interface of Qt's claimed. A
+// list view reads as a table of its rows.
 QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("QListView"))
+        return new ListAccessible(static_cast<QListView*>(object));
     auto* control = qobject_cast<QWidget*>(object);
     if (control && (isOurs(control) || className == QLatin1String("QWidget")))
         return new ControlAccessible(control);

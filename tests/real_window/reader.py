@@ -223,14 +223,15 @@ class ScreenReader(KeyboardPlayer):
                           lambda: top_window("dialog", "Einstellungen"))
         expect("the settings window's silent objects", silent(dialog), [])
         for role, name in [("text", "Wort suchen"), ("text", "Hinweis"),
-                           ("list", "Wortliste (10 Einträge)"), ("push button", "Löschen"),
+                           ("table", "Wortliste (10 Einträge)"), ("push button", "Löschen"),
                            ("push button", "Speichern"), ("push button", "OK"),
                            ("radio button", "Zufällig"), ("radio button", "In Reihenfolge"),
                            ("radio button", "keine"), ("radio button", "Alphabetisch")]:
             if find(dialog, role, name) is None:
                 raise Failure("the settings window has no %s \"%s\": %s"
                               % (role, name, outline(dialog)))
-        listed = sorted(item.name for item in children(find(dialog, "list")))
+        word_list = find(dialog, "table", "Wortliste (10 Einträge)")
+        listed = sorted(item.name for item in children(word_list))
         expect("the word list", listed, sorted(self.game_words))
         checked = sorted(a.name for _, a in descendants(dialog) if a.getRoleName() ==
                          "radio button" and a.getState().contains(pyatspi.STATE_CHECKED))
