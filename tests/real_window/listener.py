@@ -260,15 +260,20 @@ class Listener(KeyboardPlayer):
 
     # --- the settings window -----------------------------------------------------------------
 
-    def settings_by_ear(self):
-        """Opens the settings window with the keyboard; its fields are heard as Tab reaches
-        them, the list's rows as the arrows do; a search is heard only in its field."""
+    def open_settings(self):
+        """F10, Down to "Einstellungen" and Return; returns the mark and the moment of the
+        Return, from which the settings window's first field is timed."""
         self.focus_main()
         self.press("F10")
         time.sleep(0.5)
         self.press("Down")
         time.sleep(0.5)
-        since, sent = self.press("Return")
+        return self.press("Return")
+
+    def settings_by_ear(self):
+        """Opens the settings window with the keyboard; its fields are heard as Tab reaches
+        them, the list's rows as the arrows do; a search is heard only in its field."""
+        since, sent = self.open_settings()
         heard = self.hear("Wort suchen", since, timeout=15)
         figures = ["first field %.0f ms after Return" % (1000 * (heard.when - sent))]
         window = wait_for("the settings window", lambda: find_window(size=SETTINGS_SIZE))

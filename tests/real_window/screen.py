@@ -169,6 +169,19 @@ class Window:
         return "%s %r %dx%d+%d+%d" % (self.id, self.name, self.width, self.height, self.x, self.y)
 
 
+def ends_with_zero(process, what, timeout=15):
+    """A start that must end by itself with code 0, such as a second start of the game that
+    hands over to the running one."""
+    try:
+        code = process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        raise Failure("%s did not end by itself" % what)
+    if code != 0:
+        raise Failure("%s ended with code %d" % (what, code))
+
+
 def visible_windows():
     """The program's mapped top-level windows (menus included), with their geometry."""
     ids = run("xdotool", "search", "--onlyvisible", "--class", "mirelo", check=False).split()

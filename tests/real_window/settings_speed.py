@@ -12,13 +12,10 @@ Usage: /usr/bin/python3 settings_speed.py <app folder> <word list TSV> <mirelo-w
 
 import os
 import shutil
-import struct
 import sys
-import time
 
 from listener import Listener
 from play import run_steps
-from screen import Failure
 
 
 def entries(path):
@@ -33,12 +30,7 @@ class SpeedListener(Listener):
         words = os.environ["MIRELO_BENCH_WORDS"]
         count = entries(words)
         label = os.environ.get("MIRELO_BENCH_LABEL", "%d words" % count)
-        self.focus_main()
-        self.press("F10")
-        time.sleep(0.5)
-        self.press("Down")
-        time.sleep(0.5)
-        since, sent = self.press("Return")
+        since, sent = self.open_settings()
         heard = self.hear("Wort suchen", since, timeout=60)
         print("settings_first_field_spoken (%s): %.0f ms" % (label, 1000 * (heard.when - sent)))
         for expected in ["Wortliste (%d Einträge)" % count, "Hinweis", "Löschen", "Speichern"]:

@@ -20,7 +20,7 @@ import time
 
 from keys import KeyboardPlayer
 from play import MAIN_SIZE, log, run_steps
-from screen import Failure, run, visible_windows, wait_for
+from screen import Failure, ends_with_zero, run, visible_windows, wait_for
 
 
 class TwoStarts(KeyboardPlayer):
@@ -72,15 +72,7 @@ class TwoStarts(KeyboardPlayer):
                 "xdotool", "search", "--onlyvisible", "--class", "xmessage", check=False).split())
             self.until("the covering window over the game", "covered-" + label,
                        lambda s: not self.welcome_board(s))
-            again = self.launch()
-            try:
-                code = again.wait(15)
-            except subprocess.TimeoutExpired:
-                again.kill()
-                again.wait()
-                raise Failure("the start %s did not end by itself" % label)
-            if code != 0:
-                raise Failure("the start %s ended with code %d" % (label, code))
+            ends_with_zero(self.launch(), "the start %s" % label)
             self.check_welcome("in-front-" + label)
             focus = run("xdotool", "getwindowfocus", check=False).strip()
             if focus != main.id:

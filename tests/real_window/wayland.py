@@ -26,7 +26,8 @@ import time
 
 from keys import KeyboardPlayer
 from play import MAIN_SIZE, WELCOME_MENU_HEIGHT, log, run_steps
-from screen import Failure, Shot, click, find_window, is_navy, run, visible_windows, wait_for
+from screen import (Failure, Shot, click, ends_with_zero, find_window, is_navy, run,
+                    visible_windows, wait_for)
 
 # Where weston's frame puts its title bar and close button, from the client's top-left corner.
 TITLE_BAR = (MAIN_SIZE[0] // 2, -14)
@@ -114,15 +115,7 @@ class WaylandPlayer(KeyboardPlayer):
         one main window. (weston's window manager for X11 leaves the stacking and the focus
         as they are at the game's request to come to the front; mutter follows it.)"""
         main = self.main_id()
-        again = self.launch()
-        try:
-            code = again.wait(15)
-        except subprocess.TimeoutExpired:
-            again.kill()
-            again.wait()
-            raise Failure("the second start did not end by itself")
-        if code != 0:
-            raise Failure("the second start ended with code %d" % code)
+        ends_with_zero(self.launch(), "the second start")
         time.sleep(1.0)  # long enough for a second main window to come, had the start gone on
         self.ended("at a second start")
         mains = run("xdotool", "search", "--onlyvisible", "--name", "^Mirelo V1\\.0$",
@@ -161,15 +154,7 @@ class WaylandPlayer(KeyboardPlayer):
                  lambda: self.outer_navy() > 0.02 or self.ended("on Wayland"), timeout=15)
         if find_window(name="Mirelo V1.0"):
             raise Failure("QT_QPA_PLATFORM=wayland gave an X11 window")
-        again = self.launch("wayland")
-        try:
-            code = again.wait(15)
-        except subprocess.TimeoutExpired:
-            again.kill()
-            again.wait()
-            raise Failure("the second start on Wayland did not end by itself")
-        if code != 0:
-            raise Failure("the second start on Wayland ended with code %d" % code)
+        ends_with_zero(self.launch("wayland"), "the second start on Wayland")
         time.sleep(1.0)
         self.ended("on Wayland at a second start")
         log("QT_QPA_PLATFORM=wayland: the game on weston's output; a second start ended "
