@@ -54,6 +54,10 @@ class Listener(KeyboardPlayer):
         self.wrong_row_heard = False
         self.countdown_heard = False
         self.state_key_heard = False
+        # Where what the current round says begins: after its announcement, and the state
+        # key's answer when it came in this round.
+        self.round_since = 0
+        self.state_answer = None
 
     # --- Orca --------------------------------------------------------------------------------
 
@@ -82,6 +86,13 @@ class Listener(KeyboardPlayer):
                 (h for h in self.said(since) if what in h.text), None), timeout=timeout)
         except Failure:
             raise Failure("Orca did not say %r; it said %s" % (what, self.said(since)))
+
+    def mark_after(self, heard):
+        """The mark right after an utterance that was heard."""
+        for index, h in enumerate(self.orca.heard()):
+            if h.when == heard.when and h.text == heard.text:
+                return index + 1
+        raise Failure("%r is no longer in Orca's log" % heard)
 
     def press(self, *names):
         """Presses keys; returns the mark before them and the time they were sent."""
@@ -121,6 +132,8 @@ class Listener(KeyboardPlayer):
     def hear_round(self, number, since):
         """The new round's announcement; returns its word, found by its length."""
         heard = self.hear("Runde %d von 10, " % number, since)
+        self.round_since = self.mark_after(heard)
+        self.state_answer = None
         for n, word in self.by_length.items():
             if "Runde %d von 10, %s" % (number, letters_word(n)) in heard.text:
                 log("round %d heard: %r" % (number, heard.text))
@@ -167,15 +180,20 @@ class Listener(KeyboardPlayer):
         self.wrong_row_heard = True
 
     def last_seconds(self, word, number):
-        """A countdown left to run out: its last seconds and the end, and nothing between."""
-        since = self.mark()
+        """A countdown left to run out: its last seconds and the end, and nothing between.
+        What the round said is counted from its announcement on: a one-letter word's countdown
+        starts at six seconds, so its fifth second may be said while the announcement is still
+        being checked."""
+        since = self.round_since
         start = time.time()
         expected = (["Noch 10 Sekunden"] if 6 * len(word) > 10 else []) + \
             ["Noch 5 Sekunden", "Die Zeit ist um"]
         self.hear("Die Zeit ist um", since, timeout=6 * len(word) + 5)
         time.sleep(1)
         # What the game says; the focus's return to "Menü" after the box is the player's doing.
-        said = [h for h in self.said(since) if h.text.startswith("notification ")]
+        said = [h for h in self.said(since) if h.text.startswith("notification ") and
+                not (self.state_answer and h.when == self.state_answer.when and
+                     h.text == self.state_answer.text)]
         texts = [h.text for h in said]
         if len(said) != len(expected) or \
                 any(e not in t for e, t in zip(expected, texts)):
@@ -192,6 +210,7 @@ class Listener(KeyboardPlayer):
         for part in ("Zeit: ", "Punkte: %d" % self.points):
             if part not in heard.text:
                 raise Failure("the state key's utterance %r lacks %r" % (heard.text, part))
+        self.state_answer = heard
         log("F2 heard: %r" % heard.text)
         self.state_key_heard = True
 
