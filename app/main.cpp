@@ -7,6 +7,7 @@
 
 #include "DataFolder.h"
 #include "DisplayPlatform.h"
+#include "FontWarmUp.h"
 #include "MessageBoxes.h"
 #include "Program.h"
 #include "ProgramFolder.h"
@@ -26,6 +27,7 @@ QString runningGameDoesNotAnswer(const QString& dataDir) {
 
 int main(int argc, char* argv[]) {
     askForPlatform();
+    FontWarmUp fonts; // while Qt and the windows are made
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Mirelo"));
     application.setDesktopFileName(QStringLiteral("io.github.mirelo.Mirelo"));
@@ -52,6 +54,7 @@ int main(int argc, char* argv[]) {
         [&program, &instance] { program.bringToFront(instance.activationToken()); });
     QObject::connect(&application, &QCoreApplication::aboutToQuit,
                      [&instance] { instance.release(); });
+    fonts.wait();
     program.mainWindow().show();
     return application.exec();
 }

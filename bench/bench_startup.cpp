@@ -19,6 +19,7 @@
 
 #include "BenchSupport.h"
 #include "FirstPaintReporter.h"
+#include "FontWarmUp.h"
 #include "Program.h"
 #include "SoundModule.h"
 #include "TForm1.h"
@@ -30,11 +31,13 @@ constexpr int kRuns = 11;
 // app/main.cpp with the data folder given instead of the executable's own, and the first
 // paint reported.
 int showMainWindow(int argc, char* argv[], const QString& exeDir) {
+    FontWarmUp fonts;
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Mirelo"));
     application.setQuitOnLastWindowClosed(false);
 
     Program program(exeDir, bench::buildDir() + QLatin1Char('/') + QLatin1String(kSoundModuleFile));
+    fonts.wait();
     FirstPaintReporter reporter(&program.mainWindow());
     program.mainWindow().show();
     return application.exec();

@@ -42,6 +42,14 @@ QPixmap loadArrowPicture() {
     return arrow;
 }
 
+QIcon windowIconPicture() {
+    const QString name = QStringLiteral(":/icon/Mirelo.png");
+    QIcon icon(loadPicture(name, 1.0));
+    if (!doubleSizePictureName(name).isEmpty())
+        icon.addPixmap(loadPicture(name, 2.0));
+    return icon;
+}
+
 TPanel* makeDisplayPanel(QWidget* parent, const QRect& geometry, Bevel inner, Bevel outer,
                          const QColor& color, const QFont& font, const QColor& fontColor) {
     TPanel* panel = makePanel(parent, geometry, color, outer, inner);
@@ -65,7 +73,7 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
     state_.ExeDir = services.dataDir.isEmpty() ? programDir_ : services.dataDir;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Mirelo V1.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/Mirelo.png")));
+    setWindowIcon(windowIconPicture());
     setFixedSize(550, 450);
     setMouseTracking(true);
     fillBackground(this, kButtonFace);
@@ -100,7 +108,11 @@ void TForm1::createDesignedControls() {
     Background = new TPicture(this);
     Background->setObjectName(QStringLiteral("Background"));
     Background->setGeometry(0, 0, 550, 450);
-    Background->setPicture(loadPicture(QStringLiteral(":/pictures/Background.jpg")));
+    // The slowest picture by far: decoded on a thread of its own while the rest of the window
+    // is built, and taken by the first paint.
+    auto background =
+        std::make_shared<PictureInAdvance>(QStringLiteral(":/pictures/Background.jpg"));
+    Background->setPicture([background] { return background->take(); });
     setControlEnabled(Background, false); // the window itself takes the mouse over it
 
     const QFont small = pixelFont(kArial, 13, true);

@@ -14,7 +14,7 @@ set -euo pipefail
 
 play_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins libfontconfig-dev
   libsdl2-mixer-dev libfluidsynth-dev libmpg123-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core
 )

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 void setControlEnabled(QWidget* control, bool enabled) {
     control->setEnabled(enabled);
@@ -105,15 +106,29 @@ void TPanel::paintEvent(QPaintEvent*) {
 TPicture::TPicture(QWidget* parent) : MouseControl(parent) {}
 
 void TPicture::setPicture(const QPixmap& picture) {
+    later_ = {};
     picture_ = picture;
     update();
 }
 
+void TPicture::setPicture(std::function<QPixmap()> later) {
+    picture_ = {};
+    later_ = std::move(later);
+    update();
+}
+
+const QPixmap& TPicture::Picture() {
+    if (later_)
+        picture_ = std::exchange(later_, {})();
+    return picture_;
+}
+
 void TPicture::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+    const QPixmap& picture = Picture();
+    if (picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, picture);
 }
 
 TLabel::TLabel(QWidget* parent) : MouseControl(parent) {}

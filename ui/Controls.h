@@ -89,13 +89,17 @@ class TPicture : public MouseControl {
   public:
     explicit TPicture(QWidget* parent);
     void setPicture(const QPixmap& picture);
-    const QPixmap& Picture() const { return picture_; }
+    // A picture that is still being made: asked for when it is first needed, at the latest
+    // by the first paint.
+    void setPicture(std::function<QPixmap()> later);
+    const QPixmap& Picture();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QPixmap picture_;
+    std::function<QPixmap()> later_;
 };
 
 // A label of fixed size with a transparent background.

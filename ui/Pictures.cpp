@@ -4,8 +4,43 @@
 
 #include "Pictures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
+
+namespace {
+
+// Reads a picture in the format its suffix names. Asked to find the format itself, Qt would
+// load every image plugin installed, to ask each whether it reads the file, before the
+// first frame; a desktop can have dozens.
+QImage readImage(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file, QFileInfo(name).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// The picture for a screen of the given ratio, as loadPicture describes it.
+QImage decodePicture(const QString& resource, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0) {
+        const QString larger = doubleSizePictureName(resource);
+        QImage picture = larger.isEmpty() ? QImage() : readImage(larger);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(2.0);
+            return picture;
+        }
+    }
+    return readImage(resource);
+}
+
+qreal screensRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+} // namespace
 
 QString doubleSizePictureName(const QString& resource) {
     const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
@@ -20,17 +55,16 @@ QString doubleSizePictureName(const QString& resource) {
 }
 
 QPixmap loadPicture(const QString& resource, qreal devicePixelRatio) {
-    if (devicePixelRatio > 1.0) {
-        const QString larger = doubleSizePictureName(resource);
-        QPixmap picture = larger.isEmpty() ? QPixmap() : QPixmap(larger);
-        if (!picture.isNull()) {
-            picture.setDevicePixelRatio(2.0);
-            return picture;
-        }
-    }
-    return QPixmap(resource);
+    return QPixmap::fromImage(decodePicture(resource, devicePixelRatio));
 }
 
 QPixmap loadPicture(const QString& resource) {
-    return loadPicture(resource, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    return loadPicture(resource, screensRatio());
+}
+
+PictureInAdvance::PictureInAdvance(const QString& resource)
+    : image_(std::async(std::launch::async, decodePicture, resource, screensRatio())) {}
+
+QPixmap PictureInAdvance::take() {
+    return image_.valid() ? QPixmap::fromImage(image_.get()) : QPixmap();
 }

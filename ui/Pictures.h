@@ -4,8 +4,10 @@
 
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <future>
 
 // The program's pictures come in two sizes: the one the windows are laid out in, and one drawn
 // at twice that size for screens with more device pixels per logical pixel. The larger one
@@ -22,3 +24,17 @@ QPixmap loadPicture(const QString& resource, qreal devicePixelRatio);
 
 // The same, for the application's screens (the highest ratio among them).
 QPixmap loadPicture(const QString& resource);
+
+// A picture decoded on a thread of its own from the moment this is made, chosen for the
+// application's screens as loadPicture chooses it, so that the windows are built meanwhile.
+// Its end waits for the thread.
+class PictureInAdvance {
+  public:
+    explicit PictureInAdvance(const QString& resource);
+
+    // Waits for the picture; the first call only (a null picture after it).
+    QPixmap take();
+
+  private:
+    std::future<QImage> image_;
+};
