@@ -4,11 +4,12 @@
 
 #include "LineListener.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -73,21 +74,92 @@ void LineListener::takeWaitingConnections() {
     }
 }
 
-void LineListener::answer(int connection) {
-    auto* socket = new QLocalSocket(this);
-    if (!socket->setSocketDescriptor(qintptr(connection))) {
-        ::close(connection);
-        delete socket;
-        return;
+namespace {
+
+// One connection to the listener: reads its line, sends the answer and closes. The
+// connection is non-blocking; its end deletes this.
+class Connection : public QObject {
+  public:
+    Connection(int fd, const LineListener::Answer& answer, QObject* parent)
+        : QObject(parent), fd_(fd), answer_(answer), notifier_(fd, QSocketNotifier::Read) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &Connection::read);
     }
-    socket->setReadBufferSize(kMaxLine);
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        if (socket->canReadLine()) {
-            socket->write(answer_(socket->readLine(kMaxLine + 1)));
-            socket->disconnectFromServer();
-        } else if (socket->bytesAvailable() >= kMaxLine) {
-            socket->abort();
+    ~Connection() override { ::close(fd_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+  private:
+    void read() {
+        char bytes[LineListener::kMaxLine];
+        const ssize_t n = ::recv(fd_, bytes, sizeof bytes - size_t(line_.size()), 0);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return;
+        if (n <= 0)
+            return end(); // closed by the sender, or broken
+        line_.append(bytes, n);
+        const qsizetype newline = line_.indexOf('\n');
+        if (newline >= 0) {
+            // A short answer fits the empty send buffer of a new connection whole.
+            const QByteArray reply = answer_(line_.left(newline + 1));
+            (void)!::send(fd_, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+            return end();
         }
-    });
+        if (line_.size() >= LineListener::kMaxLine)
+            end(); // too long for a line of ours
+    }
+    void end() {
+        notifier_.setEnabled(false);
+        deleteLater();
+    }
+
+    int fd_;
+    const LineListener::Answer& answer_;
+    QSocketNotifier notifier_;
+    QByteArray line_;
+};
+
+} // namespace
+
+void LineListener::answer(int connection) {
+    new Connection(connection, answer_, this);
+}
+
+QByteArray askOneLine(const QString& path, const QByteArray& line, int timeoutMs) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || size_t(name.size()) >= sizeof address.sun_path)
+        return {};
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return {};
+    // A listener whose queue is full keeps a connection waiting for room, as long as the
+    // socket's send timeout lets it.
+    const timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    const QDeadlineTimer deadline(timeoutMs);
+    // Waits for the socket to be ready, at most until the deadline.
+    const auto ready = [fd, &deadline](short events) {
+        pollfd wanted{fd, events, 0};
+        int n;
+        do
+            n = ::poll(&wanted, 1, int(deadline.remainingTime()));
+        while (n < 0 && errno == EINTR);
+        return n > 0 && (wanted.revents & events);
+    };
+    QByteArray answer;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ready(POLLOUT) &&
+        ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size()) {
+        while (!answer.endsWith('\n') && answer.size() < LineListener::kMaxLine && ready(POLLIN)) {
+            char bytes[LineListener::kMaxLine];
+            const ssize_t n = ::recv(fd, bytes, sizeof bytes - size_t(answer.size()), 0);
+            if (n <= 0)
+                break;
+            answer.append(bytes, n);
+        }
+    }
+    ::close(fd);
+    return answer.endsWith('\n') ? answer : QByteArray();
 }

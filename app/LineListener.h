@@ -43,3 +43,7 @@ class LineListener : public QObject {
     QSocketNotifier* notifier_ = nullptr;
     QTimer retry_;
 };
+
+// Sends one line to the listener on the socket file at path and returns its answer, a line,
+// waiting no longer than the time given for the whole exchange; empty when no answer came.
+QByteArray askOneLine(const QString& path, const QByteArray& line, int timeoutMs);

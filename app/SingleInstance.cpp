@@ -9,7 +9,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
@@ -150,22 +149,11 @@ bool SingleInstance::listen(const QString& name) {
 bool SingleInstance::tellRunningGame(const QString& name) {
     if (name.isEmpty())
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(kAnswerMs))
-        return false;
     // The launcher's token lets a Wayland compositor bring the running game forward.
     const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
-    if (isActivationToken(token))
-        socket.write(kBringToFrontWithToken + token + '\n');
-    else
-        socket.write(kBringToFront);
-    if (!socket.waitForBytesWritten(kAnswerMs))
-        return false;
-    const QDeadlineTimer answered(kAnswerMs);
-    while (!socket.canReadLine() && socket.waitForReadyRead(int(answered.remainingTime()))) {
-    }
-    return socket.readLine(LineListener::kMaxLine) == kBroughtToFront;
+    const QByteArray message =
+        isActivationToken(token) ? kBringToFrontWithToken + token + '\n' : kBringToFront;
+    return askOneLine(name, message, kAnswerMs) == kBroughtToFront;
 }
 
 void SingleInstance::release() {
