@@ -40,6 +40,20 @@ def spoken(heard):
     return heard.text.strip().rstrip(".")
 
 
+# What a countdown says, one sentence each.
+COUNTDOWN = ("Noch 10 Sekunden", "Noch 5 Sekunden", "Die Zeit ist um")
+
+
+def sentences(text):
+    """The sentences of a notification, as the game joins the texts of one moment: each ends
+    with its mark, and the last with the full stop Orca adds."""
+    text = text.strip()
+    if text.startswith("notification "):
+        text = text[len("notification "):]
+    parts = [p.strip() for p in text.replace("! ", "!\n").replace(". ", ".\n").split("\n")]
+    return [p.rstrip(".") for p in parts if p]
+
+
 def letters_word(n):
     return "1 Buchstabe" if n == 1 else "%d Buchstaben" % n
 
@@ -56,6 +70,7 @@ class Listener(KeyboardPlayer):
         self.state_key_heard = False
         # Where what the current round says begins: after its announcement, and the state
         # key's answer when it came in this round.
+        self.round_heard = None
         self.round_since = 0
         self.state_answer = None
 
@@ -132,6 +147,7 @@ class Listener(KeyboardPlayer):
     def hear_round(self, number, since):
         """The new round's announcement; returns its word, found by its length."""
         heard = self.hear("Runde %d von 10, " % number, since)
+        self.round_heard = heard
         self.round_since = self.mark_after(heard)
         self.state_answer = None
         for n, word in self.by_length.items():
@@ -182,8 +198,9 @@ class Listener(KeyboardPlayer):
     def last_seconds(self, word, number):
         """A countdown left to run out: its last seconds and the end, and nothing between.
         What the round said is counted from its announcement on: a one-letter word's countdown
-        starts at six seconds, so its fifth second may be said while the announcement is still
-        being checked."""
+        starts at six seconds, so its fifth second may come with the announcement, in one
+        utterance (texts of one moment are spoken together) or right after it, while the
+        announcement is still being checked."""
         since = self.round_since
         start = time.time()
         expected = (["Noch 10 Sekunden"] if 6 * len(word) > 10 else []) + \
@@ -191,17 +208,21 @@ class Listener(KeyboardPlayer):
         self.hear("Die Zeit ist um", since, timeout=6 * len(word) + 5)
         time.sleep(1)
         # What the game says; the focus's return to "Menü" after the box is the player's doing.
-        said = [h for h in self.said(since) if h.text.startswith("notification ") and
-                not (self.state_answer and h.when == self.state_answer.when and
-                     h.text == self.state_answer.text)]
-        texts = [h.text for h in said]
-        if len(said) != len(expected) or \
-                any(e not in t for e, t in zip(expected, texts)):
-            raise Failure("round %d: while the countdown ran out Orca said %s, expected %s"
-                          % (number, said, expected))
+        said = [h for h in self.said(since) if h.text.startswith("notification ")]
+        announced = sentences(self.round_heard.text)
+        heard = announced[1 + next(i for i, t in enumerate(announced) if t.startswith("Runde ")):]
+        for h in said:
+            if self.state_answer and (h.when, h.text) == (self.state_answer.when,
+                                                          self.state_answer.text):
+                heard += [t for t in sentences(h.text) if t in COUNTDOWN]
+            else:
+                heard += sentences(h.text)
+        if heard != expected:
+            raise Failure("round %d: while the countdown ran out Orca said %s after %r, "
+                          "expected %s" % (number, said, self.round_heard.text, expected))
         self.check_pace(said, "the countdown")
         log("round %d: the countdown ran out in %.0f s; heard only %s"
-            % (number, time.time() - start, texts))
+            % (number, time.time() - start, heard))
         self.countdown_heard = True
 
     def state_key(self, number):
