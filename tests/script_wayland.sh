@@ -48,6 +48,9 @@ outer=$DISPLAY
 # screen never locks (--idle-time=0), however long a step waits.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The log is there before weston is: the shell opens it only as the started job runs, and a
+# busy machine can run the first look at it sooner.
+: >"$work/weston.log"
 weston --backend=x11-backend.so --xwayland --socket=mirelo-test --width=1024 --height=768 \
     --idle-time=0 >"$work/weston.log" 2>&1 &
 weston_pid=$!
