@@ -8,8 +8,8 @@
 
 // Reads the system's font configuration (fontconfig's files and caches) on a thread of its own
 // while Qt and the windows are made. The first frame needs it for its captions, and reading it
-// takes longer than building the windows; done first on the main thread, it held the window
-// back by as much. fontconfig is thread-safe, and Qt's own first call finds it read.
+// takes about as long as building the windows, which the main thread does meanwhile.
+// fontconfig is thread-safe, and Qt's own first call finds it read.
 class FontWarmUp {
   public:
     FontWarmUp();
