@@ -13,7 +13,7 @@ namespace {
 
 // Reads a picture in the format its suffix names. Asked to find the format itself, Qt would
 // load every image plugin installed, to ask each whether it reads the file, before the
-// first frame; a desktop can have dozens.
+// first frame, and each with the libraries it brings along.
 QImage readImage(const QString& name) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
