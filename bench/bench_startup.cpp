@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How long the program takes from being started to its first painted main window, beside
-// a bare Qt window of the same size (bench/bare_window) measured the same way in this run.
+// a bare Qt window of the same size (bench/bare_window) measured the same way in this run,
+// and beside the same window with one line of text.
 // Run: build/bench/bench_startup
 //
 // Each run is a fresh process, timed from just before it is spawned (dynamic loading,
@@ -71,24 +72,35 @@ int main(int argc, char* argv[]) {
     const QString bare = bench::benchDir() + QStringLiteral("/bare_window");
     const QStringList gameArguments{QStringLiteral("--main-window"), data.path()};
     const QStringList bareArguments{QStringLiteral("--report-first-paint")};
+    const QStringList captionedArguments{QStringLiteral("--report-first-paint"),
+                                         QStringLiteral("--with-caption")};
 
     // One unmeasured start of each brings the libraries and files into the page cache; the
-    // measured starts then alternate, so that a noisy neighbour hits both alike.
+    // measured starts then alternate, so that a noisy neighbour hits all alike.
     timeToFirstPaint(self, gameArguments);
     timeToFirstPaint(bare, bareArguments);
-    std::vector<double> game, bareWindow;
+    timeToFirstPaint(bare, captionedArguments);
+    std::vector<double> game, bareWindow, captioned;
     for (int i = 0; i < kRuns; ++i) {
         const double g = timeToFirstPaint(self, gameArguments);
         const double b = timeToFirstPaint(bare, bareArguments);
-        if (g < 0 || b < 0) {
+        const double c = timeToFirstPaint(bare, captionedArguments);
+        if (g < 0 || b < 0 || c < 0) {
             std::fprintf(stderr, "a child reported no painted window (%s)\n",
-                         g < 0 ? "the game" : "the bare window");
+                         g < 0   ? "the game"
+                         : b < 0 ? "the bare window"
+                                 : "the captioned window");
             return 1;
         }
         game.push_back(g * 1000);
         bareWindow.push_back(b * 1000);
+        captioned.push_back(c * 1000);
     }
     bench::printFigure("startup_to_first_paint", bench::median(game), "ms",
                        "bare_window_startup_to_first_paint", bench::median(bareWindow));
+    // What a single line of text adds to the bare window: reading the font configuration,
+    // the font and its glyphs. The game's first frame cannot cost less than this.
+    bench::printFigure("captioned_bare_window_startup_to_first_paint", bench::median(captioned),
+                       "ms", "bare_window_startup_to_first_paint", bench::median(bareWindow));
     return 0;
 }
