@@ -4,12 +4,15 @@
 
 #pragma once
 
+#include <future>
 #include <thread>
 
-// Reads the system's font configuration (fontconfig's files and caches) on a thread of its own
-// while Qt and the windows are made. The first frame needs it for its captions, and reading it
-// takes about as long as building the windows, which the main thread does meanwhile.
-// fontconfig is thread-safe, and Qt's own first call finds it read.
+// Prepares the fonts of the first frame on a thread of its own while Qt and the windows are
+// made. First it reads the system's font configuration (fontconfig's files and caches), from
+// the top of main. Then, once the application is made, it fills Qt's font database and finds
+// the fallback fonts of the main window's typeface, which Qt otherwise does at the first
+// paint: on X11 and Wayland, whose platforms make their font database with the application.
+// fontconfig and Qt's font database are thread-safe, and Qt's own calls find the work done.
 class FontWarmUp {
   public:
     FontWarmUp();
@@ -17,10 +20,15 @@ class FontWarmUp {
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
-    // Returns once the configuration is read. Called before the first window shows: a paint
-    // that came earlier would read the configuration a second time beside it.
+    // Called once the application is made, on the main thread.
+    void applicationMade();
+
+    // Returns once the work is done. Called before the first window shows: a paint that came
+    // earlier would read the configuration a second time beside it.
     void wait();
 
   private:
+    std::promise<bool> withDatabase_;
+    bool told_ = false;
     std::thread reader_;
 };

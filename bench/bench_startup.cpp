@@ -34,6 +34,7 @@ constexpr int kRuns = 11;
 int showMainWindow(int argc, char* argv[], const QString& exeDir) {
     FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.applicationMade();
     application.setApplicationName(QStringLiteral("Mirelo"));
     application.setQuitOnLastWindowClosed(false);
 
