@@ -29,9 +29,11 @@ using namespace Look;
 
 namespace {
 
-QPixmap loadLetterPicture(int index) {
-    return loadPicture(
-        QStringLiteral(":/pictures/Letter%1.bmp").arg(index, 2, 10, QLatin1Char('0')));
+QStringList letterPictureNames() {
+    QStringList names;
+    for (int i = 0; i < kLetterPictureCount; ++i)
+        names << QStringLiteral(":/pictures/Letter%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+    return names;
 }
 
 // The arrow picture shows its white background as transparent.
@@ -105,6 +107,10 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::createDesignedControls() {
+    // No letter tile shows before the welcome screen's first tick; their pictures are decoded
+    // while the controls are made.
+    PicturesInAdvance letters(letterPictureNames());
+
     Background = new TPicture(this);
     Background->setObjectName(QStringLiteral("Background"));
     Background->setGeometry(0, 0, 550, 450);
@@ -195,9 +201,7 @@ void TForm1::createDesignedControls() {
                               &TForm1::Spielabbrechen1Click);
     Beenden1 = addItem("Beenden1", QStringLiteral("Beenden"), &TForm1::Beenden1Click);
 
-    ImageList.reserve(kLetterPictureCount);
-    for (int i = 0; i < kLetterPictureCount; ++i)
-        ImageList.push_back(loadLetterPicture(i));
+    ImageList = letters.take();
 }
 
 void TForm1::createBoardColumn(int c) {

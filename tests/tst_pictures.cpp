@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How the pictures are read: only the image plugin of a picture's own format is loaded, a
-// picture decoded in advance is the picture read at once, and a control takes a picture
-// that is still being made when it first needs it.
+// How the pictures are read: only the image plugin of a picture's own format is loaded,
+// pictures decoded in advance are the pictures read at once, in their order, and a control
+// takes a picture that is still being made when it first needs it.
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -80,6 +80,23 @@ class PicturesTest : public QObject {
         QVERIFY(samePicture(taken, read));
         QCOMPARE(taken.isNull(), resource.contains(QLatin1String("Missing")));
         QVERIFY(inAdvance.take().isNull()); // given once
+    }
+
+    void picturesInAdvanceComeInTheOrderNamed() {
+        // A missing picture keeps its place, so that the others keep their numbers.
+        const QStringList names{
+            QStringLiteral(":/pictures/Letter03.bmp"), QStringLiteral(":/pictures/Missing.bmp"),
+            QStringLiteral(":/pictures/Letter00.bmp"), QStringLiteral(":/pictures/Letter28.bmp")};
+        PicturesInAdvance inAdvance(names);
+        const std::vector<QPixmap> taken = inAdvance.take();
+        QCOMPARE(taken.size(), size_t(names.size()));
+        for (int i = 0; i < names.size(); ++i) {
+            const QPixmap read = loadPicture(names[i]);
+            QVERIFY2(samePicture(taken[size_t(i)], read), qPrintable(names[i]));
+            QCOMPARE(taken[size_t(i)].isNull(), i == 1);
+        }
+        QVERIFY(!samePicture(taken[0], taken[2])); // not one picture given for all
+        QVERIFY(inAdvance.take().empty());         // given once
     }
 
     void aPictureInAdvanceNeverTakenEndsWithItsOwner() {

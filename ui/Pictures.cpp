@@ -62,9 +62,30 @@ QPixmap loadPicture(const QString& resource) {
     return loadPicture(resource, screensRatio());
 }
 
-PictureInAdvance::PictureInAdvance(const QString& resource)
-    : image_(std::async(std::launch::async, decodePicture, resource, screensRatio())) {}
+PicturesInAdvance::PicturesInAdvance(const QStringList& resources)
+    : images_(std::async(
+          std::launch::async,
+          [](const QStringList& names, qreal ratio) {
+              std::vector<QImage> images;
+              images.reserve(static_cast<size_t>(names.size()));
+              for (const QString& name : names)
+                  images.push_back(decodePicture(name, ratio));
+              return images;
+          },
+          resources, screensRatio())) {}
+
+std::vector<QPixmap> PicturesInAdvance::take() {
+    std::vector<QPixmap> pictures;
+    if (!images_.valid())
+        return pictures;
+    for (const QImage& image : images_.get())
+        pictures.push_back(QPixmap::fromImage(image));
+    return pictures;
+}
+
+PictureInAdvance::PictureInAdvance(const QString& resource) : picture_({resource}) {}
 
 QPixmap PictureInAdvance::take() {
-    return image_.valid() ? QPixmap::fromImage(image_.get()) : QPixmap();
+    std::vector<QPixmap> pictures = picture_.take();
+    return pictures.empty() ? QPixmap() : pictures.front();
 }

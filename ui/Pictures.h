@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <future>
+#include <vector>
 
 // The program's pictures come in two sizes: the one the windows are laid out in, and one drawn
 // at twice that size for screens with more device pixels per logical pixel. The larger one
@@ -25,16 +27,27 @@ QPixmap loadPicture(const QString& resource, qreal devicePixelRatio);
 // The same, for the application's screens (the highest ratio among them).
 QPixmap loadPicture(const QString& resource);
 
-// A picture decoded on a thread of its own from the moment this is made, chosen for the
-// application's screens as loadPicture chooses it, so that the windows are built meanwhile.
-// Its end waits for the thread.
+// Pictures decoded one after another on a thread of their own from the moment this is made,
+// each chosen for the application's screens as loadPicture chooses it, so that the windows
+// are built meanwhile. Its end waits for the thread.
+class PicturesInAdvance {
+  public:
+    explicit PicturesInAdvance(const QStringList& resources);
+
+    // Waits for the pictures, in the order named; the first call only (none after it).
+    std::vector<QPixmap> take();
+
+  private:
+    std::future<std::vector<QImage>> images_;
+};
+
+// The same for one picture; a null picture after the first call of take().
 class PictureInAdvance {
   public:
     explicit PictureInAdvance(const QString& resource);
 
-    // Waits for the picture; the first call only (a null picture after it).
     QPixmap take();
 
   private:
-    std::future<QImage> image_;
+    PicturesInAdvance picture_;
 };
