@@ -19,7 +19,8 @@
 // The main window owns one; the other windows get it by reference. All of it starts zero
 // or empty.
 struct GameState {
-    ::WordTable WordTable{};
+    ZeroedWordTable wordTableMemory;
+    ::WordTable& WordTable = *wordTableMemory;
     ::GameSettings GameSettings{};
     ::ScoreTable ScoreTable{};
 

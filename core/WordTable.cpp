@@ -4,7 +4,14 @@
 
 #include "WordTable.h"
 
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+
 #include "DataFile.h"
+
+// Plain bytes, which calloc's zero memory holds as an empty table.
+static_assert(std::is_aggregate_v<WordTable> && std::is_trivially_copyable_v<WordTable>);
 
 int WordTable::firstEmptyEntry() const {
     for (int k = 1; k <= kWordCount; ++k)
@@ -26,4 +33,16 @@ void ReadWordFile(WordTable& table, const QString& exeDir) {
 
 bool WriteWordFile(const WordTable& table, const QString& exeDir) {
     return writeFileImage(exeDir + QLatin1String(kWordFileName), &table, sizeof table);
+}
+
+// calloc hands out a large block as fresh pages, which are zero without being written to;
+// the table, an aggregate of plain bytes, lives in them as they are.
+ZeroedWordTable::ZeroedWordTable()
+    : table_(static_cast<WordTable*>(std::calloc(1, sizeof(WordTable)))) {
+    if (!table_)
+        throw std::bad_alloc();
+}
+
+void ZeroedWordTable::Free::operator()(WordTable* table) const {
+    std::free(table);
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "ShortString.h"
 
@@ -36,6 +37,24 @@ struct WordTable {
     int find(const QByteArray& text) const;
 };
 static_assert(sizeof(WordTable) == 840000, "WordTable is the 840000-byte image of WordData.dat");
+
+// A word table in memory of its own that starts with every entry empty. Memory fresh from
+// the system is zero already: the table costs nothing until it is first filled, which the
+// program does when a round begins, not while its windows are made.
+class ZeroedWordTable {
+  public:
+    ZeroedWordTable();
+    ZeroedWordTable(const ZeroedWordTable&) = delete;
+    ZeroedWordTable& operator=(const ZeroedWordTable&) = delete;
+
+    WordTable& operator*() { return *table_; }
+
+  private:
+    struct Free {
+        void operator()(WordTable* table) const;
+    };
+    std::unique_ptr<WordTable, Free> table_;
+};
 
 inline constexpr char kWordFileName[] = "WordData.dat";
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTest>
 #include <cstring>
+#include <memory>
 
 #include "DataFile.h"
 #include "Fixtures.h"
@@ -163,6 +164,18 @@ class DataFilesTest : public QObject {
         for (int k = 1; k <= kWordCount; ++k)
             table->operator[](k).Word.assign("Wort");
         QCOMPARE(table->firstEmptyEntry(), 0);
+    }
+
+    void aZeroedTableStartsEmptyInMemoryUsedBefore() {
+        // Tables filled and freed leave their bytes in memory that a later table may get.
+        for (int i = 0; i < 3; ++i) {
+            auto used = std::make_unique<WordTable>();
+            std::memset(static_cast<void*>(used.get()), 'W', sizeof(WordTable));
+        }
+        ZeroedWordTable fresh;
+        static const WordTable empty{};
+        QVERIFY(std::memcmp(&*fresh, &empty, sizeof(WordTable)) == 0);
+        QCOMPARE((*fresh).firstEmptyEntry(), 1);
     }
 
     void settingsFile_data() {
