@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kRuns = 11;
+constexpr int kRuns = 31;
 
 // app/main.cpp with the data folder given instead of the executable's own, and the first
 // paint reported.

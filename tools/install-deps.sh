@@ -10,6 +10,8 @@
 # Usage: tools/install-deps.sh            what building and playing the game need
 #        tools/install-deps.sh --tests    that, and what the tests add (the checks of the
 #                                         Debian package among them)
+#        tools/install-deps.sh --bench    that, and the X server and session bus that
+#                                         tools/bench.sh measures on
 set -euo pipefail
 
 play_packages=(
@@ -31,11 +33,14 @@ test_packages=(
   orca speech-dispatcher # what a player hears from Orca, in the tests
 )
 
+bench_packages=(xvfb dbus-daemon)
+
 case "${1:-}" in
 "") packages=("${play_packages[@]}") ;;
 --tests) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+--bench) packages=("${play_packages[@]}" "${bench_packages[@]}") ;;
 *)
-  echo "usage: $0 [--tests]" >&2
+  echo "usage: $0 [--tests | --bench]" >&2
   exit 2
   ;;
 esac
