@@ -45,11 +45,12 @@ FontWarmUp::~FontWarmUp() {
     wait();
 }
 
-void FontWarmUp::applicationMade() {
-    if (told_)
-        return;
-    told_ = true;
-    withDatabase_.set_value(databaseMadeWithApplication());
+FontWarmUp::WhileApplicationLives FontWarmUp::applicationMade() {
+    if (!told_) {
+        told_ = true;
+        withDatabase_.set_value(databaseMadeWithApplication());
+    }
+    return WhileApplicationLives(*this);
 }
 
 void FontWarmUp::wait() {

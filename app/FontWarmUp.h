@@ -20,8 +20,22 @@ class FontWarmUp {
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
-    // Called once the application is made, on the main thread.
-    void applicationMade();
+    // While this lives, the thread may use the application's font database. Made after the
+    // application, it ends before it: its end waits for the thread.
+    class WhileApplicationLives {
+      public:
+        explicit WhileApplicationLives(FontWarmUp& fonts) : fonts_(fonts) {}
+        ~WhileApplicationLives() { fonts_.wait(); }
+        WhileApplicationLives(const WhileApplicationLives&) = delete;
+        WhileApplicationLives& operator=(const WhileApplicationLives&) = delete;
+
+      private:
+        FontWarmUp& fonts_;
+    };
+
+    // Called once the application is made, on the main thread; the thread goes on with the
+    // font database while what it returns lives.
+    [[nodiscard]] WhileApplicationLives applicationMade();
 
     // Returns once the work is done. Called before the first window shows: a paint that came
     // earlier would read the configuration a second time beside it.

@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     askForPlatform();
     FontWarmUp fonts; // while Qt and the windows are made
     QApplication application(argc, argv);
-    fonts.applicationMade();
+    const FontWarmUp::WhileApplicationLives fontsInApplication = fonts.applicationMade();
     application.setApplicationName(QStringLiteral("Mirelo"));
     application.setDesktopFileName(QStringLiteral("io.github.mirelo.Mirelo"));
     application.setQuitOnLastWindowClosed(false); // the main window's close ends the program

@@ -34,7 +34,7 @@ constexpr int kRuns = 31;
 int showMainWindow(int argc, char* argv[], const QString& exeDir) {
     FontWarmUp fonts;
     QApplication application(argc, argv);
-    fonts.applicationMade();
+    const FontWarmUp::WhileApplicationLives fontsInApplication = fonts.applicationMade();
     application.setApplicationName(QStringLiteral("Mirelo"));
     application.setQuitOnLastWindowClosed(false);
 

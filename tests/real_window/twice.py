@@ -61,6 +61,17 @@ class TwoStarts(KeyboardPlayer):
             raise Failure("the game ended after two starts at once")
         log("two starts at once: one ended with code 0, one main window")
 
+    def starts_in_a_row(self):
+        """Starts one after another while the game runs: each hands over and ends with code 0.
+        A start that gives way ends soon after its application is made, while the font
+        thread may still be at work; that end has to wait for it."""
+        for n in range(20):
+            ends_with_zero(self.launch(), "start %d of 20 in a row" % (n + 1))
+        self.one_main_window("after 20 starts in a row")
+        if self.process.poll() is not None:
+            raise Failure("the running game ended after 20 starts in a row")
+        log("20 starts in a row: each ended with code 0, one main window")
+
     def start_again(self, label):
         """A start while the game runs behind another window: it ends with code 0, and the
         running game's main window is in front again, with the keyboard focus."""
@@ -99,7 +110,7 @@ def main():
     app_dir, words_tsv, words_tool, shots = sys.argv[1:5]
     keep_all = "--keep-all" in sys.argv[5:]
     player = TwoStarts(app_dir, words_tsv, words_tool, keep_all)
-    steps = [player.double_click,
+    steps = [player.double_click, player.starts_in_a_row,
              lambda: player.start_again("at the welcome screen"),
              player.play_game_by_keys, player.new_record_by_keys, player.settings,
              lambda: player.start_again("after a record and a new word"),
