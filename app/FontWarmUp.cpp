@@ -11,6 +11,7 @@
 
 #include "Controls.h"
 #include "Look.h"
+#include "ProcessorToLeave.h"
 
 namespace {
 
@@ -34,11 +35,13 @@ FontWarmUp::FontWarmUp() {
     // The locale is set first, as QApplication sets it, so that it does not change under the
     // thread while fontconfig reads the numbers in its files.
     std::setlocale(LC_ALL, "");
-    reader_ = std::thread([withDatabase = withDatabase_.get_future()]() mutable {
-        FcInit();
-        if (withDatabase.get())
-            fillFontDatabase();
-    });
+    reader_ = std::thread(
+        [withDatabase = withDatabase_.get_future(), mainProcessor = ProcessorToLeave()]() mutable {
+            mainProcessor.leave();
+            FcInit();
+            if (withDatabase.get())
+                fillFontDatabase();
+        });
 }
 
 FontWarmUp::~FontWarmUp() {

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include "ProcessorToLeave.h"
+
 namespace {
 
 // Reads a picture in the format its suffix names. Asked to find the format itself, Qt would
@@ -65,14 +67,15 @@ QPixmap loadPicture(const QString& resource) {
 PicturesInAdvance::PicturesInAdvance(const QStringList& resources)
     : images_(std::async(
           std::launch::async,
-          [](const QStringList& names, qreal ratio) {
+          [](const QStringList& names, qreal ratio, const ProcessorToLeave& maker) {
+              maker.leave();
               std::vector<QImage> images;
               images.reserve(static_cast<size_t>(names.size()));
               for (const QString& name : names)
                   images.push_back(decodePicture(name, ratio));
               return images;
           },
-          resources, screensRatio())) {}
+          resources, screensRatio(), ProcessorToLeave())) {}
 
 std::vector<QPixmap> PicturesInAdvance::take() {
     std::vector<QPixmap> pictures;
