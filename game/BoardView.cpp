@@ -43,7 +43,7 @@ void TForm1::drawBoard() {
     const Board& board = state_.board;
     const bool carrying = board.PickedTile() > 0;
     for (int c = 1; c <= Board::kColumns; ++c) {
-        const Board::Column at = Board::ColumnAt(c, board.shift());
+        const Board::Column at = Board::columnAt(c, board.shift());
         HomePanels[c]->move(at.home);
         showIf(HomePanels[c], board.columnShown(c));
         if (board.tile(c).homeLeft)

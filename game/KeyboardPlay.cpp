@@ -60,7 +60,7 @@ void TForm1::refuseKey() {
     PlayCue(Cue::KeyRefused);
 }
 
-void TForm1::TypeLetter(int letterIndex) {
+void TForm1::typeLetter(int letterIndex) {
     const Board& board = state_.board;
     if (!tileKeysWork() || board.PickedTile() > 0)
         return;
@@ -79,7 +79,7 @@ void TForm1::TypeLetter(int letterIndex) {
     LetterClick(SlotPanels[slot]);   // put down; the word check follows
 }
 
-void TForm1::TakeBackLastTile() {
+void TForm1::takeBackLastTile() {
     const Board& board = state_.board;
     if (!tileKeysWork() || board.PickedTile() > 0)
         return;
@@ -92,13 +92,13 @@ void TForm1::TakeBackLastTile() {
     Reset(Qt::RightButton);                          // and home
 }
 
-void TForm1::SendCarriedTileHome() {
+void TForm1::sendCarriedTileHome() {
     if (!tileKeysWork() || state_.board.PickedTile() == 0)
         return;
     Reset(Qt::RightButton);
 }
 
-void TForm1::OpenMenuByKey() {
+void TForm1::openMenuByKey() {
     Button1Click();
     // A player who opened the menu with a key goes on with keys: with an item already active,
     // Return chooses it, as it does in a menu bar's menu. A click leaves the menu as it was.
@@ -110,7 +110,7 @@ void TForm1::OpenMenuByKey() {
         PopupMenu1->setActiveAction(*first);
 }
 
-void TForm1::TellRoundState() {
+void TForm1::tellRoundState() {
     if (!tileKeysWork() || !announcements_.tellRoundState())
         refuseKey(); // no round to tell of
 }
@@ -118,7 +118,7 @@ void TForm1::TellRoundState() {
 void TForm1::typeText(const QString& text) {
     for (const QChar c : text)
         if (c.isLetter())
-            TypeLetter(letterOfCharacter(c));
+            typeLetter(letterOfCharacter(c));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -126,19 +126,19 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = event->key();
     if (!commandHeld && (key == Qt::Key_F10 || key == Qt::Key_Menu)) {
-        OpenMenuByKey();
+        openMenuByKey();
         return;
     }
     if (!commandHeld && key == Qt::Key_Backspace) {
-        TakeBackLastTile();
+        takeBackLastTile();
         return;
     }
     if (!commandHeld && key == Qt::Key_Escape) {
-        SendCarriedTileHome();
+        sendCarriedTileHome();
         return;
     }
     if (!commandHeld && key == Qt::Key_F2) {
-        TellRoundState();
+        tellRoundState();
         return;
     }
     QString text = event->text();

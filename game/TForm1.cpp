@@ -128,7 +128,7 @@ void TForm1::createDesignedControls() {
                        Qt::AlignHCenter | Qt::AlignTop);
     Label3 = makeLabel(this, {32, 200, 65, 25}, QStringLiteral("Lösung"),
                        pixelFont(kArial, 16, true, true), kGreen, Qt::AlignLeft | Qt::AlignVCenter);
-    Label3->OnMouseUp = [this](QMouseEvent* event) { Reset(event->button()); };
+    connect(Label3, &TLabel::mouseReleased, this, &TForm1::Reset);
 
     HinweisPfeil = new TPicture(this);
     HinweisPfeil->setPicture(loadArrowPicture());
@@ -205,7 +205,7 @@ void TForm1::createDesignedControls() {
 }
 
 void TForm1::createBoardColumn(int c) {
-    const Board::Column at = Board::ColumnAt(c);
+    const Board::Column at = Board::columnAt(c);
 
     auto* home = new TPanel(this);
     home->setObjectName(QStringLiteral("HomePanel%1").arg(c));
@@ -223,8 +223,8 @@ void TForm1::createBoardColumn(int c) {
     slot->FontColor = kYellow;
     slot->setFont(pixelFont(kArial, 16, true));
     slot->setCursor(Cursors.crGrab);
-    slot->OnMouseMove = [this, slot](QMouseEvent*) { Absetzen(slot); };
-    slot->OnClick = [this, slot] { LetterClick(slot); };
+    connect(slot, &TPanel::mouseMoved, this, [this, slot] { Absetzen(slot); });
+    connect(slot, &TPanel::clicked, this, [this, slot] { LetterClick(slot); });
     SlotPanels[c] = slot;
 
     auto* tile = new TPanel(this);
@@ -237,7 +237,7 @@ void TForm1::createBoardColumn(int c) {
     auto* image = new TPicture(tile);
     image->setObjectName(QStringLiteral("TileImage%1").arg(c));
     image->setGeometry(QRect(QPoint(0, 0), Board::kTileSize));
-    image->OnClick = [this, image] { LetterClick(image); };
+    connect(image, &TPicture::clicked, this, [this, image] { LetterClick(image); });
     TileImages[c] = image;
 }
 

@@ -113,13 +113,13 @@ class TForm1 : public QWidget {
 
     // Playing with the keyboard (KeyboardPlay.cpp): a typed letter, Backspace and Escape
     // move tiles through the same steps as the mouse.
-    void TypeLetter(int letterIndex);
-    void TakeBackLastTile();
-    void SendCarriedTileHome();
+    void typeLetter(int letterIndex);
+    void takeBackLastTile();
+    void sendCarriedTileHome();
     // F10 or the context-menu key: the menu opens as "Menü" opens it, on its first item.
-    void OpenMenuByKey();
+    void openMenuByKey();
     // The state key (F2): the round's state spoken through the screen reader.
-    void TellRoundState();
+    void tellRoundState();
 
     // Designed controls, bottom of the stack first
     TPicture* Background;   // the window's picture
@@ -146,7 +146,7 @@ class TForm1 : public QWidget {
     QAction* Beenden1;             // "Beenden"
 
     // The timers. VclTimer has the name of the toolkit whose timer it copies: enabling a
-    // running timer keeps its rhythm, and it carries a Tag.
+    // running timer keeps its rhythm.
     // Timer1: the ten slots' release timers (index 1 to Board::kColumns): every slot a tile
     // is lifted from is freed 500 ms after that lift, however many lifts follow.
     std::array<VclTimer*, Board::kColumns + 1> Timer1{};

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-// An interval timer with an Enabled switch and an integer Tag. Enabling a running timer
+// An interval timer with an Enabled switch. Enabling a running timer
 // leaves its rhythm alone; disabling and enabling again starts a fresh period.
 class VclTimer : public QObject {
     Q_OBJECT
@@ -25,8 +25,6 @@ class VclTimer : public QObject {
     void setInterval(int interval);
     // Runs the handler as a tick does; tests drive the timers with it.
     void tick() { onTimer_(); }
-
-    int Tag = 0;
 
   private:
     QTimer timer_;
