@@ -48,54 +48,10 @@ QString textOfLetterKey(int key) {
 
 } // namespace
 
-// Tile keys work during a round only: not on the welcome screen, not in the game end's
-// pause, and not while a box or another window holds the main window.
-bool TForm1::tileKeysWork() const {
-    return isEnabled() && state_.phase == GameState::Phase::Playing && state_.CurrentWord > 0 &&
-           QApplication::activeModalWidget() == nullptr;
-}
-
-// A key the board cannot take: a short tick of its own, as no word was checked.
-void TForm1::refuseKey() {
-    PlayCue(Cue::KeyRefused);
-}
-
-void TForm1::typeLetter(int letterIndex) {
-    const Board& board = state_.board;
-    if (!tileKeysWork() || board.PickedTile() > 0)
-        return;
-    const int column = board.homeTileWithLetter(letterIndex);
-    const int slot = board.freeSlotForTyping();
-    if (column == 0 || slot == 0) {
-        refuseKey();
-        return;
-    }
-    // A typist expects the letter in the slot just emptied: its half-second wait, which
-    // keeps a carried tile from snapping back, ends now.
-    if (board.slot(slot).releasePending)
-        Reaktivieren(slot);
-    LetterClick(TileImages[column]); // pick up
-    Absetzen(SlotPanels[slot]);      // snap into the slot
-    LetterClick(SlotPanels[slot]);   // put down; the word check follows
-}
-
-void TForm1::takeBackLastTile() {
-    const Board& board = state_.board;
-    if (!tileKeysWork() || board.PickedTile() > 0)
-        return;
-    const int slot = board.lastFilledSlot();
-    if (slot == 0) {
-        refuseKey(); // no tile lies in a slot
-        return;
-    }
-    LetterClick(TileImages[board.tileInSlot(slot)]); // lift: the slot is released 500 ms later
-    Reset(Qt::RightButton);                          // and home
-}
-
-void TForm1::sendCarriedTileHome() {
-    if (!tileKeysWork() || state_.board.PickedTile() == 0)
-        return;
-    Reset(Qt::RightButton);
+// Tile keys reach the board unless a box or another window holds the main window; the game
+// lets them work during a round only.
+bool TForm1::keysReachBoard() const {
+    return isEnabled() && QApplication::activeModalWidget() == nullptr;
 }
 
 void TForm1::openMenuByKey() {
@@ -111,14 +67,14 @@ void TForm1::openMenuByKey() {
 }
 
 void TForm1::tellRoundState() {
-    if (!tileKeysWork() || !announcements_.tellRoundState())
-        refuseKey(); // no round to tell of
+    if (!keysReachBoard() || !announcements_.tellRoundState())
+        PlayCue(Cue::KeyRefused); // no round to tell of
 }
 
 void TForm1::typeText(const QString& text) {
     for (const QChar c : text)
-        if (c.isLetter())
-            typeLetter(letterOfCharacter(c));
+        if (c.isLetter() && keysReachBoard())
+            game_.typeLetter(letterOfCharacter(c));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -130,11 +86,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!commandHeld && key == Qt::Key_Backspace) {
-        takeBackLastTile();
+        if (keysReachBoard())
+            game_.takeBackLastTile();
         return;
     }
     if (!commandHeld && key == Qt::Key_Escape) {
-        sendCarriedTileHome();
+        if (keysReachBoard())
+            game_.sendCarriedTileHome();
         return;
     }
     if (!commandHeld && key == Qt::Key_F2) {

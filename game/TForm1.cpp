@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "Announcer.h"
+#include "BoardView.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "InputRouting.h"
@@ -66,13 +67,12 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      game_(services.random), state_(game_.state()), cues_(services.cues), music_(services.music),
-      dialogs_(services.dialogs), random_(services.random), windows_(services.windows),
-      quit_(services.quit) {
+      game_(services.random), cues_(services.cues), music_(services.music),
+      dialogs_(services.dialogs), windows_(services.windows), quit_(services.quit) {
     if (!quit_)
         quit_ = [] { QCoreApplication::quit(); };
     programDir_ = services.exeDir; // whole, however long the folder's path
-    state_.ExeDir = services.dataDir.isEmpty() ? programDir_ : services.dataDir;
+    game_.setDataFolder(services.dataDir.isEmpty() ? programDir_ : services.dataDir);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Mirelo V1.0"));
     setWindowIcon(windowIconPicture());
@@ -242,19 +242,73 @@ void TForm1::createBoardColumn(int c) {
 }
 
 void TForm1::FormCreate() {
-    state_.UsedWords.fill(false);
     const QString songPath = programDir_ + QStringLiteral("Song1.mid");
     if (!music_.Open(songPath))
         dialogs_.error(QStringLiteral("Die Musikdatei „Song1.mid“ konnte nicht geöffnet "
                                       "werden:\n%1\n\nDas Spiel läuft ohne Musik weiter.")
                            .arg(songPath));
-    ReadSettingsFile(state_.GameSettings, state_.ExeDir);
+    game_.readOptions();
     Cursors = loadGameCursors();
     setCursor(Cursors.crGrab);
     for (int c = 1; c <= Board::kColumns; ++c)
         createBoardColumn(c);
-    describeBoard();
+    new BoardView(*this, game_);
+    followGame();
     Intro();
+}
+
+void TForm1::followGame() {
+    connect(&game_, &Game::welcomeShown, this, [this] {
+        music_.Play();
+        IntroTimer->setEnabled(true);
+        ZeitTimer->setEnabled(false); // an aborted game's countdown ends with it
+    });
+    connect(&game_, &Game::gameStarted, this, [this] {
+        music_.Pause();
+        IntroTimer->setEnabled(false);
+    });
+    connect(&game_, &Game::roundStarted, this, [this] { ZeitTimer->setEnabled(true); });
+    connect(&game_, &Game::roundAbandoned, this, [this] { ZeitTimer->setEnabled(false); });
+    connect(&game_, &Game::messageForPlayer, this,
+            [this](const QString& text) { dialogs_.inform(text); });
+    // A slot keeps its letter for 500 ms after a lift; a running release is not restarted by
+    // the lifts that follow.
+    connect(&game_, &Game::tilePickedUp, this, [this](int, int fromSlot) {
+        if (fromSlot > 0)
+            Timer1[fromSlot]->setEnabled(true);
+    });
+    connect(&game_, &Game::slotReleased, this,
+            [this](int slot) { Timer1[slot]->setEnabled(false); });
+    connect(&game_, &Game::wordWrong, this, [this] {
+        // The blink starts over, with its first step half a second from now.
+        TextBlinkTimer->setEnabled(false);
+        TextBlinkTimer->setEnabled(true);
+    });
+    connect(&game_, &Game::wordSolved, this, [this] {
+        ZeitTimer->setEnabled(false);
+        TextBlinkTimer->setEnabled(false);
+    });
+    connect(&game_, &Game::timeUp, this, [this] { ZeitTimer->setEnabled(false); });
+    connect(&game_, &Game::statusLineBlinked, this, [this](bool, bool last) {
+        if (last)
+            TextBlinkTimer->setEnabled(false);
+    });
+    connect(&game_, &Game::hintBought, this, [this] { TextBlinkTimer->setEnabled(true); });
+    connect(&game_, &Game::letterBought, this, [this] { BlinkTimer->setEnabled(true); });
+    connect(&game_, &Game::arrowBlinked, this, [this](bool, bool last) {
+        if (last)
+            BlinkTimer->setEnabled(false);
+    });
+    connect(&game_, &Game::gameOver, this, [this](int, bool record) {
+        if (!record) {
+            // "Spielende" stays for a second while the window lives on; Warten then brings
+            // the welcome screen.
+            Wait->setInterval(1000);
+            Wait->setEnabled(true);
+        } else if (TForm2* dialog = windows_ ? windows_->newRecordDialog() : nullptr) {
+            dialog->Eintragen(); // the welcome screen comes at once behind it
+        }
+    });
 }
 
 void TForm1::PlayCue(Cue cue) {

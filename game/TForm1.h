@@ -14,6 +14,7 @@
 #include "Cue.h"
 #include "Cursors.h"
 #include "Game.h"
+#include "GameCues.h"
 
 class Announcer;
 class CuePlayer;
@@ -69,7 +70,8 @@ class TForm1 : public QWidget {
     explicit TForm1(const GameServices& services, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    GameState& State() { return state_; }
+    // The game's state, for the other windows, which edit its tables and options.
+    GameState& State() { return game_.state(); }
 
     // Start-up (TForm1.cpp)
     void FormCreate();     // the song, the options, the cursors, the board, the welcome
@@ -110,16 +112,6 @@ class TForm1 : public QWidget {
     // The other windows (GameFlow.cpp)
     void Bestenlisteanzeigen1Click(); // "Bestenliste zeigen": the high-score window
     void Einstellungen1Click();       // "Einstellungen": the settings window
-
-    // Playing with the keyboard (KeyboardPlay.cpp): a typed letter, Backspace and Escape
-    // move tiles through the same steps as the mouse.
-    void typeLetter(int letterIndex);
-    void takeBackLastTile();
-    void sendCarriedTileHome();
-    // F10 or the context-menu key: the menu opens as "Menü" opens it, on its first item.
-    void openMenuByKey();
-    // The state key (F2): the round's state spoken through the screen reader.
-    void tellRoundState();
 
     // Designed controls, bottom of the stack first
     TPicture* Background;   // the window's picture
@@ -180,38 +172,31 @@ class TForm1 : public QWidget {
   private:
     void createDesignedControls();
     void createBoardColumn(int c);
+    // The timers, the music and the other windows follow the game's events (TForm1.cpp).
+    void followGame();
     int columnOfTileImage(const QWidget* sender) const;
     int columnOfSlot(const QWidget* sender) const;
-    void abandonRound();
-    bool tileKeysWork() const;
+
+    // Playing with the keyboard (KeyboardPlay.cpp): a typed letter, Backspace and Escape
+    // move tiles through the game's keyboard rules, which take the mouse's own steps.
+    // Keys reach the board while no box or other window holds the main window.
+    bool keysReachBoard() const;
     void typeText(const QString& text);
-    void refuseKey();
+    // F10 or the context-menu key: the menu opens as "Menü" opens it, on its first item.
+    void openMenuByKey();
+    // The state key (F2): the round's state spoken through the screen reader.
+    void tellRoundState();
 
-    // Drawing (BoardView.cpp): the only code that writes the board's controls, the
-    // displays and the menu's items; each shows what the state holds.
-    void draw();
-    void drawBoard();
-    void drawTile(int column);
-    void drawSlot(int column);
-    void drawArrow();
-    void drawDisplays();
-    void drawSolutionLabel();
-    void drawMenu();
-    void raiseTile(int column);
-    // What a screen reader reads of the board, told by the same drawing: which controls
-    // are the rows of tiles and slots and which only decorate, and a status blink begun.
-    void describeBoard();
-    void announceStatusLine();
-
+    // The only code that changes the game; the window reads its state. The screen (the
+    // board view, made with the board), the sound and the speech follow its events.
     Game game_;
-    GameState& state_; // the game's
+    const GameState& state_{game_.state()};
     Announcements announcements_{game_};
     CuePlayer& cues_;
+    GameCues gameCues_{game_, cues_};
     MusicPlayer& music_;
     Dialogs& dialogs_;
-    RandomSource& random_;
     QString programDir_; // where the music is; the data files are in state_.ExeDir
     OtherWindows* windows_;
     std::function<void()> quit_;
-    bool carryCursorShown_ = false; // what the cursors show, so a move does not set them again
 };
