@@ -113,19 +113,16 @@ class TForm1 : public QWidget {
     void Bestenlisteanzeigen1Click(); // "Bestenliste zeigen": the high-score window
     void Einstellungen1Click();       // "Einstellungen": the settings window
 
-    // Designed controls, bottom of the stack first
+    // Designed controls, bottom of the stack first. The tests read and drive these; the
+    // rest of the design (Label2, Label4, Label5, ListBox1, N1) is private below.
     TPicture* Background;   // the window's picture
     TLabel* Label1;         // "Zeit", above the countdown
-    TLabel* Label2;         // "Punkte", above the score
     TLabel* Label3;         // "Lösung", left of the slots; a right click there sends home
     TPicture* HinweisPfeil; // "hint arrow": blinks under a bought letter's slot
-    TLabel* Label4;         // "Das Wortspiel", top left
-    TLabel* Label5;         // the credits, top right
     QPushButton* Button1;   // "Menü": opens PopupMenu1
     TPanel* Panel1;         // the score
     TPanel* Panel2;         // the countdown
     TPanel* Panel3;         // the status line
-    QListWidget* ListBox1;  // hidden; part of the design, never shown
 
     QMenu* PopupMenu1;             // the game's only command menu
     QAction* NeuesSpiel1;          // "Neues Spiel"
@@ -133,7 +130,6 @@ class TForm1 : public QWidget {
     QAction* Buchstabezeigen1;     // "Buchstabe zeigen"
     QAction* Einstellungen1;       // "Einstellungen"
     QAction* Bestenlisteanzeigen1; // "Bestenliste zeigen"
-    QAction* N1;                   // the separator above the abort
     QAction* Spielabbrechen1;      // "Spiel abbrechen"
     QAction* Beenden1;             // "Beenden"
 
@@ -158,9 +154,6 @@ class TForm1 : public QWidget {
 
     GameCursors Cursors;
 
-    // Speaks the announcements through the screen reader; nothing of it shows.
-    Announcer* SpokenNotices;
-
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -170,6 +163,17 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The drawing writes the window's controls.
+    friend class BoardView;
+
+    TLabel* Label2;        // "Punkte", above the score
+    TLabel* Label4;        // "Das Wortspiel", top left
+    TLabel* Label5;        // the credits, top right
+    QListWidget* ListBox1; // hidden; part of the design, never shown
+    QAction* N1;           // the separator above the abort
+    // Speaks the announcements through the screen reader; nothing of it shows.
+    Announcer* SpokenNotices;
+
     void createDesignedControls();
     void createBoardColumn(int c);
     // The timers, the music and the other windows follow the game's events (TForm1.cpp).
