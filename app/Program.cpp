@@ -16,6 +16,7 @@
 #include "DeferredSound.h"
 #include "MessageBoxes.h"
 #include "ProcessSignals.h"
+#include "ProcessorToLeave.h"
 #include "RandomSource.h"
 #include "ShortDate.h"
 #include "SoundMuting.h"
@@ -61,7 +62,10 @@ class AfterFirstPaint : public QObject {
 struct Program::Parts : OtherWindows {
     Parts(const QString& exeDir, const QString& dataDir)
         : muting(sound, Program::preferencesFile()),
-          form1({sound, sound, dialogs, random, exeDir, dataDir, this, {}}) {
+          form1({sound, sound, dialogs, random, exeDir, dataDir, this, {}, [] {
+                     // The helper leaves the main thread's processor before it works.
+                     return [mainProcessor = ProcessorToLeave()] { mainProcessor.leave(); };
+                 }}) {
         muting.setMainWindow(&form1);
     }
 

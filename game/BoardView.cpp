@@ -8,9 +8,9 @@
 
 #include "Accessibility.h"
 #include "Controls.h"
+#include "Cursors.h"
 #include "Game.h"
 #include "SpokenText.h"
-#include "TForm1.h"
 #include "Windows1252.h"
 
 namespace {
@@ -33,8 +33,8 @@ QString spokenStatus(const GameState& state) {
 
 } // namespace
 
-BoardView::BoardView(TForm1& window, const Game& game)
-    : QObject(&window), window_(window), game_(game), state_(game.state()) {
+BoardView::BoardView(const BoardControls& controls, const Game& game, QObject* parent)
+    : QObject(parent), controls_(controls), game_(game), state_(game.state()) {
     describeBoard();
     // The board laid out anew: the welcome screen, a round, and the screen behind the box
     // that tells of an empty word list.
@@ -52,7 +52,7 @@ BoardView::BoardView(TForm1& window, const Game& game)
             drawSlot(fromSlot);
         drawSlotsTakingTiles();
         drawCarryCursor();
-        window_.TilePanels[column]->raise(); // a lifted tile lies above its row
+        controls_.TilePanels[column]->raise(); // a lifted tile lies above its row
     });
     connect(&game, &Game::tilePutDown, this, [this](int column, int slot) {
         drawTile(column);
@@ -89,7 +89,7 @@ void BoardView::drawAll() {
     const Board& board = state_.board;
     for (int c = 1; c <= Board::kColumns; ++c) {
         drawHome(c);
-        TPanel* slot = window_.SlotPanels[c];
+        TPanel* slot = controls_.SlotPanels[c];
         slot->move(Board::columnAt(c, board.shift()).slot);
         showIf(slot, board.columnShown(c));
         drawSlot(c);
@@ -102,7 +102,7 @@ void BoardView::drawAll() {
 
 void BoardView::drawHome(int column) {
     const Board& board = state_.board;
-    TPanel* home = window_.HomePanels[column];
+    TPanel* home = controls_.HomePanels[column];
     home->move(Board::columnAt(column, board.shift()).home);
     showIf(home, board.columnShown(column));
     if (board.tile(column).homeLeft)
@@ -112,18 +112,18 @@ void BoardView::drawHome(int column) {
 void BoardView::drawTile(int column) {
     const Board& board = state_.board;
     const Board::Tile& tile = board.tile(column);
-    TPanel* panel = window_.TilePanels[column];
-    QWidget* holder = tile.slot > 0 ? static_cast<QWidget*>(window_.SlotPanels[tile.slot])
-                                    : static_cast<QWidget*>(&window_);
+    TPanel* panel = controls_.TilePanels[column];
+    QWidget* holder =
+        tile.slot > 0 ? static_cast<QWidget*>(controls_.SlotPanels[tile.slot]) : controls_.window;
     if (panel->parentWidget() != holder)
         panel->setParent(holder); // a new parent hides the widget and puts it on top
     showIf(panel, tile.shown);
     panel->move(tile.pos);
     setControlEnabled(panel, !board.carried(column));
-    const std::vector<QPixmap>& pictures = window_.ImageList;
+    const std::vector<QPixmap>& pictures = *controls_.ImageList;
     if (tile.picture >= 0 && tile.picture < static_cast<int>(pictures.size())) {
         const QPixmap& picture = pictures[static_cast<size_t>(tile.picture)];
-        TPicture* image = window_.TileImages[column];
+        TPicture* image = controls_.TileImages[column];
         if (image->Picture().cacheKey() != picture.cacheKey())
             image->setPicture(picture);
     }
@@ -136,7 +136,7 @@ void BoardView::drawTile(int column) {
 void BoardView::drawSlot(int column) {
     const Board& board = state_.board;
     const Board::Slot& slot = board.slot(column);
-    TPanel* panel = window_.SlotPanels[column];
+    TPanel* panel = controls_.SlotPanels[column];
     panel->setCaption(slot.revealed);
     setControlEnabled(panel, slot.takesTile);
     // A carried tile over the slot is not in it until it is put down.
@@ -149,7 +149,8 @@ void BoardView::drawSlotsTakingTiles() {
     // A disabled control lets the mouse through (setControlEnabled); that mark is the slot's
     // own, where being enabled also follows a window that another window holds.
     for (int j = 1; j <= Board::kColumns; ++j) {
-        const bool takes = !window_.SlotPanels[j]->testAttribute(Qt::WA_TransparentForMouseEvents);
+        const bool takes =
+            !controls_.SlotPanels[j]->testAttribute(Qt::WA_TransparentForMouseEvents);
         if (takes != state_.board.slot(j).takesTile)
             drawSlot(j);
     }
@@ -159,29 +160,30 @@ void BoardView::drawCarryCursor() {
     const bool carrying = state_.board.PickedTile() > 0;
     if (carrying == carryCursorShown_)
         return;
-    const QCursor& hand = carrying ? window_.Cursors.crGrabbing : window_.Cursors.crGrab;
+    const QCursor& hand = carrying ? controls_.Cursors->crGrabbing : controls_.Cursors->crGrab;
     for (int s = 1; s <= Board::kColumns; ++s)
-        window_.SlotPanels[s]->setCursor(hand);
-    window_.setCursor(hand);
+        controls_.SlotPanels[s]->setCursor(hand);
+    controls_.window->setCursor(hand);
     carryCursorShown_ = carrying;
 }
 
 void BoardView::drawArrow() {
     const Board& board = state_.board;
-    TPicture* arrow = window_.HinweisPfeil;
+    TPicture* arrow = controls_.HinweisPfeil;
     arrow->move(board.arrowLeft(), arrow->y());
     showIf(arrow, board.arrowShown());
 }
 
 void BoardView::drawDisplays() {
     const GameState& s = state_;
-    window_.Panel1->setCaption(s.scoreShown ? QString::number(s.Score) : QString());
-    window_.Panel2->setCaption(s.countdownShown ? QString::number(s.RoundPoints) : QString());
-    TPanel* status = window_.Panel3;
+    controls_.Panel1->setCaption(s.scoreShown ? QString::number(s.Score) : QString());
+    controls_.Panel2->setCaption(s.countdownShown ? QString::number(s.RoundPoints) : QString());
+    TPanel* status = controls_.Panel3;
     status->setCaption(s.statusLine);
-    setSpokenName(window_.Panel1, s.scoreShown ? spokenScore(s.Score) : window_.Label2->Caption());
-    setSpokenName(window_.Panel2,
-                  s.countdownShown ? spokenCountdown(s.RoundPoints) : window_.Label1->Caption(),
+    setSpokenName(controls_.Panel1,
+                  s.scoreShown ? spokenScore(s.Score) : controls_.Label2->Caption());
+    setSpokenName(controls_.Panel2,
+                  s.countdownShown ? spokenCountdown(s.RoundPoints) : controls_.Label1->Caption(),
                   s.countdownShown && countdownAnnounced(s.RoundPoints) ? Announce::IfChanged
                                                                         : Announce::Quietly);
     setSpokenName(status, spokenStatus(s));
@@ -199,39 +201,39 @@ void BoardView::drawDisplays() {
 // end it sells help and aborts.
 void BoardView::drawMenu() {
     const Game::Menu menu = game_.menu();
-    for (QAction* item : {window_.NeuesSpiel1, window_.Einstellungen1, window_.Bestenlisteanzeigen1,
-                          window_.Beenden1})
+    for (QAction* item : {controls_.NeuesSpiel1, controls_.Einstellungen1,
+                          controls_.Bestenlisteanzeigen1, controls_.Beenden1})
         item->setVisible(menu.betweenGames);
     for (QAction* item :
-         {window_.Hinweisanzeigen1, window_.Buchstabezeigen1, window_.Spielabbrechen1})
+         {controls_.Hinweisanzeigen1, controls_.Buchstabezeigen1, controls_.Spielabbrechen1})
         item->setVisible(!menu.betweenGames);
-    window_.Hinweisanzeigen1->setEnabled(menu.hint);
-    window_.Buchstabezeigen1->setEnabled(menu.letter);
-    window_.Spielabbrechen1->setEnabled(menu.abort);
+    controls_.Hinweisanzeigen1->setEnabled(menu.hint);
+    controls_.Buchstabezeigen1->setEnabled(menu.letter);
+    controls_.Spielabbrechen1->setEnabled(menu.abort);
 }
 
 void BoardView::announceStatusLine() {
-    setSpokenName(window_.Panel3, spokenStatus(state_), Announce::Now);
+    setSpokenName(controls_.Panel3, spokenStatus(state_), Announce::Now);
 }
 
 void BoardView::describeBoard() {
-    markAsDecoration(window_.Background);
-    markAsDecoration(window_.HinweisPfeil); // a bought letter is told by its slot
+    markAsDecoration(controls_.Background);
+    markAsDecoration(controls_.HinweisPfeil); // a bought letter is told by its slot
     QList<QWidget*> tiles;
     QList<QWidget*> answerSlots;
     for (int c = 1; c <= Board::kColumns; ++c) {
-        markAsDecoration(window_.HomePanels[c]); // an empty box; the tile tells where it lies
-        markAsDecoration(window_.TileImages[c]); // the tile tells its letter
-        tiles << window_.TilePanels[c];
-        answerSlots << window_.SlotPanels[c];
+        markAsDecoration(controls_.HomePanels[c]); // an empty box; the tile tells where it lies
+        markAsDecoration(controls_.TileImages[c]); // the tile tells its letter
+        tiles << controls_.TilePanels[c];
+        answerSlots << controls_.SlotPanels[c];
     }
     describeRow(QStringLiteral("Buchstaben"), tiles);
-    describeRow(window_.Label3->Caption(), answerSlots);
-    setSpokenRole(window_.Panel3, QAccessible::StatusBar); // a screen reader reads it on request
+    describeRow(controls_.Label3->Caption(), answerSlots);
+    setSpokenRole(controls_.Panel3, QAccessible::StatusBar); // a screen reader reads it on request
 }
 
 // The "Lösung" label stands left of the round's first slot; it stays there after the round.
 void BoardView::drawSolutionLabel() {
-    TLabel* label = window_.Label3;
-    label->move(window_.SlotPanels[1]->x(), label->y());
+    TLabel* label = controls_.Label3;
+    label->move(controls_.SlotPanels[1]->x(), label->y());
 }

@@ -15,7 +15,6 @@
 #include <QPushButton>
 
 #include "Announcer.h"
-#include "BoardView.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "InputRouting.h"
@@ -98,7 +97,7 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
     Wait = new VclTimer(
         1000, [this] { Warten(); }, this);
 
-    createDesignedControls();
+    createDesignedControls(services);
     new RightReleaseRouter(this);
     SpokenNotices = new Announcer(this);
     connect(&announcements_, &Announcements::spoken, SpokenNotices, &Announcer::say);
@@ -106,18 +105,21 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::createDesignedControls() {
+void TForm1::createDesignedControls(const GameServices& services) {
+    const auto helperStart = [&services]() -> HelperThreadStart {
+        return services.helperThreadStart ? services.helperThreadStart() : HelperThreadStart();
+    };
     // No letter tile shows before the welcome screen's first tick; their pictures are decoded
     // while the controls are made.
-    PicturesInAdvance letters(letterPictureNames());
+    PicturesInAdvance letters(letterPictureNames(), helperStart());
 
     Background = new TPicture(this);
     Background->setObjectName(QStringLiteral("Background"));
     Background->setGeometry(0, 0, 550, 450);
     // The slowest picture by far: decoded on a thread of its own while the rest of the window
     // is built, and taken by the first paint.
-    auto background =
-        std::make_shared<PictureInAdvance>(QStringLiteral(":/pictures/Background.jpg"));
+    auto background = std::make_shared<PictureInAdvance>(
+        QStringLiteral(":/pictures/Background.jpg"), helperStart());
     Background->setPicture([background] { return background->take(); });
     setControlEnabled(Background, false); // the window itself takes the mouse over it
 
@@ -252,9 +254,36 @@ void TForm1::FormCreate() {
     setCursor(Cursors.crGrab);
     for (int c = 1; c <= Board::kColumns; ++c)
         createBoardColumn(c);
-    new BoardView(*this, game_);
+    new BoardView(boardControls(), game_, this);
     followGame();
     Intro();
+}
+
+BoardControls TForm1::boardControls() {
+    BoardControls c;
+    c.window = this;
+    c.HomePanels = HomePanels;
+    c.SlotPanels = SlotPanels;
+    c.TilePanels = TilePanels;
+    c.TileImages = TileImages;
+    c.Background = Background;
+    c.HinweisPfeil = HinweisPfeil;
+    c.Label1 = Label1;
+    c.Label2 = Label2;
+    c.Label3 = Label3;
+    c.Panel1 = Panel1;
+    c.Panel2 = Panel2;
+    c.Panel3 = Panel3;
+    c.NeuesSpiel1 = NeuesSpiel1;
+    c.Hinweisanzeigen1 = Hinweisanzeigen1;
+    c.Buchstabezeigen1 = Buchstabezeigen1;
+    c.Einstellungen1 = Einstellungen1;
+    c.Bestenlisteanzeigen1 = Bestenlisteanzeigen1;
+    c.Spielabbrechen1 = Spielabbrechen1;
+    c.Beenden1 = Beenden1;
+    c.ImageList = &ImageList;
+    c.Cursors = &Cursors;
+    return c;
 }
 
 void TForm1::followGame() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Announcements.h"
+#include "BoardView.h"
 #include "Cue.h"
 #include "Cursors.h"
 #include "Game.h"
@@ -55,6 +56,9 @@ struct GameServices {
     QString dataDir;                 // the same, or empty for exeDir
     OtherWindows* windows = nullptr; // none: the menu items that open them do nothing
     std::function<void()> quit;      // ends the program; none: the application's quit
+    // What each helper thread the window starts (its pictures' decoding) runs first, made on
+    // the window's thread as the helper is started; none: nothing.
+    std::function<std::function<void()>()> helperThreadStart = {};
 };
 
 // The main window: the board, the game and everything that happens on it. Its methods
@@ -163,9 +167,6 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The drawing writes the window's controls.
-    friend class BoardView;
-
     TLabel* Label2;        // "Punkte", above the score
     TLabel* Label4;        // "Das Wortspiel", top left
     TLabel* Label5;        // the credits, top right
@@ -174,8 +175,9 @@ class TForm1 : public QWidget {
     // Speaks the announcements through the screen reader; nothing of it shows.
     Announcer* SpokenNotices;
 
-    void createDesignedControls();
+    void createDesignedControls(const GameServices& services);
     void createBoardColumn(int c);
+    BoardControls boardControls();
     // The timers, the music and the other windows follow the game's events (TForm1.cpp).
     void followGame();
     int columnOfTileImage(const QWidget* sender) const;
