@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Playing with the keyboard: a typed letter carries the leftmost tile at home that shows it
-// into the leftmost slot without a tile, Backspace sends the last placed tile home, Escape sends
-// the carried tile home, and F10 or the context-menu key opens the menu as "Menü" does. Every move
-// runs the mouse's own steps, so cues, slot tags and the word check are the same. F2 speaks the
-// round's state through the screen reader.
+// Playing with the keyboard: the keys and what they stand for. A typed letter carries a tile
+// into a slot, Backspace sends the last placed tile home and Escape the carried tile, by the
+// game's keyboard rules (Game::typeLetter, takeBackLastTile, sendCarriedTileHome), which take
+// the mouse's own steps, so cues, slot tags and the word check are the same. F10 or the
+// context-menu key opens the menu as "Menü" does; F2 speaks the round's state through the
+// screen reader.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,9 +15,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "Controls.h"
 #include "LetterIndex.h"
-#include "SoundPlayers.h"
 #include "TForm1.h"
 
 namespace {

@@ -62,7 +62,9 @@ struct GameServices {
 };
 
 // The main window: the board, the game and everything that happens on it. Its methods
-// are defined in one source file per concern under game/.
+// are defined in one source file per concern under game/. They are the game's entry points:
+// each turns its control into a column or asks the player, and calls the game (Game), which
+// changes the state; the board view, the cues and the speech follow the game's events.
 //
 // The constructor builds the window's controls; FormCreate, called once everything the
 // window talks to is connected, starts the program: the song, the options, the board and
