@@ -54,10 +54,10 @@ class Game : public QObject {
     // The score and the countdown show nothing (a game aborted or never begun).
     void hideDisplays();
 
-    // Round setup, in two steps (nextRound takes both). drawWord reads the
-    // word list (unless its last save failed) and draws a word not played in this run; false
-    // when the list holds none. startRound lays its letters out, shows the round's number and
-    // starts the countdown at six seconds a letter and the letters' price at 2.
+    // Round setup, in two steps (nextRound takes both). drawWord reads the word list (unless
+    // its last save failed) and draws a word not played in this run; false when the list
+    // holds none. startRound lays its letters out, shows the round's number and starts the
+    // countdown at six seconds a letter and the letters' price at 2.
     bool drawWord();
     void startRound();
 
