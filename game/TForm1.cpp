@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "Announcer.h"
+#include "BoardView.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "InputRouting.h"

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "Announcements.h"
-#include "BoardView.h"
 #include "Cue.h"
 #include "Cursors.h"
 #include "Game.h"
 #include "GameCues.h"
 
 class Announcer;
+struct BoardControls;
 class CuePlayer;
 class Dialogs;
 class MusicPlayer;
