@@ -56,7 +56,7 @@ void MidiFeed::run() {
     }
 }
 
-void MidiFeed::pull(std::int16_t* stereo, int frames) {
+void MidiFeed::Pull(std::int16_t* stereo, int frames) {
     if (frames <= 0)
         return;
     const std::uint64_t read = read_.load(std::memory_order_relaxed);
@@ -75,9 +75,9 @@ void MidiFeed::pull(std::int16_t* stereo, int frames) {
     wake_.notify_one(); // no lock taken: the renderer's own polling covers a lost signal
 }
 
-void MidiFeed::mixerHook(void* feed, unsigned char* stream, int bytes) {
+void MidiFeed::MixerHook(void* feed, unsigned char* stream, int bytes) {
     constexpr int kFrameBytes = int(kChannels * sizeof(std::int16_t));
-    static_cast<MidiFeed*>(feed)->pull(reinterpret_cast<std::int16_t*>(stream),
+    static_cast<MidiFeed*>(feed)->Pull(reinterpret_cast<std::int16_t*>(stream),
                                        bytes / kFrameBytes);
 }
 

@@ -35,9 +35,9 @@ class MidiFeed {
 
     // Takes `frames` frames of 16-bit stereo out of the ring; silence where the renderer
     // has fallen behind. Never blocks: called by the audio device.
-    void pull(std::int16_t* stereo, int frames);
+    void Pull(std::int16_t* stereo, int frames);
     // The audio mixer's music hook: `feed` is a MidiFeed, `stream` 16-bit stereo.
-    static void mixerHook(void* feed, unsigned char* stream, int bytes);
+    static void MixerHook(void* feed, unsigned char* stream, int bytes);
 
     int bufferedFrames() const;
     long long missedFrames() const { return missed_.load(); }

@@ -100,7 +100,7 @@ class ChannelCues : public CuePlayer {
         tried_[at] = true;
         const int n = slot == kRefusalSlot ? cueNumber(Cue::KeyRefused) : slot;
         QString error;
-        const std::optional<WaveCue> cue = n == 0 ? defaultCue(rate_) : loadCue(n, &error);
+        const std::optional<WaveCue> cue = n == 0 ? DefaultCue(rate_) : LoadCue(n, &error);
         std::vector<Uint8>& buffer = buffers_[at];
         if (!cue)
             qCWarning(lcSound) << "cue" << n << "does not decode:" << error;
@@ -193,7 +193,7 @@ struct SoundOutput::Impl {
         Mix_QuerySpec(&rate, &format, &channels);
         Mix_AllocateChannels(2); // the cues' channel and the refusal's
         cues.open(rate, format, channels);
-        Mix_HookMusic(&MidiFeed::mixerHook, feed.get());
+        Mix_HookMusic(&MidiFeed::MixerHook, feed.get());
         Mix_SetPostMix(&MixSwitch::PostMix, &mixSwitch);
     }
 

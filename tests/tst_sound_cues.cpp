@@ -90,7 +90,7 @@ class SoundCuesTest : public QObject {
         QFETCH(double, seconds);
 
         QString error;
-        const std::optional<WaveCue> decoded = loadCue(cue, &error);
+        const std::optional<WaveCue> decoded = LoadCue(cue, &error);
         QVERIFY2(decoded, qPrintable(error));
         QCOMPARE(int(decoded->stored.formatTag), formatTag);
         QCOMPARE(int(decoded->stored.channels), 1);
@@ -119,7 +119,7 @@ class SoundCuesTest : public QObject {
         QCOMPARE(file.mid(38, 2), le16(1));  // MPEGLAYER3_ID_MPEG
         QVERIFY(file.contains("fact"));
 
-        const std::optional<WaveCue> cue = decodeWave(file);
+        const std::optional<WaveCue> cue = DecodeWave(file);
         QVERIFY(cue);
         QCOMPARE(cue->factSamples, 16179u);
         QCOMPARE(cue->frames(), 16179);
@@ -131,7 +131,7 @@ class SoundCuesTest : public QObject {
     void metadataAfterDataIsIgnored() {
         const QByteArray file = embedded(cueNumber(Cue::NewRecord));
         QVERIFY(file.contains("LIST"));
-        const std::optional<WaveCue> cue = decodeWave(file);
+        const std::optional<WaveCue> cue = DecodeWave(file);
         QVERIFY(cue);
         QCOMPARE(cue->storedBytes, 12415u);
         QCOMPARE(cue->frames(), 12415);
@@ -172,7 +172,7 @@ class SoundCuesTest : public QObject {
         QFETCH(QVector<int>, samples);
         QFETCH(int, channels);
         QString error;
-        const std::optional<WaveCue> cue = decodeWave(file, &error);
+        const std::optional<WaveCue> cue = DecodeWave(file, &error);
         QVERIFY2(cue, qPrintable(error));
         QCOMPARE(cue->channels, channels);
         QCOMPARE(QVector<int>(cue->samples.begin(), cue->samples.end()), samples);
@@ -198,7 +198,7 @@ class SoundCuesTest : public QObject {
     void unplayableFilesGiveNoCue() {
         QFETCH(QByteArray, file);
         QString error;
-        QVERIFY(!decodeWave(file, &error));
+        QVERIFY(!DecodeWave(file, &error));
         QVERIFY(!error.isEmpty());
     }
 
@@ -211,11 +211,11 @@ class SoundCuesTest : public QObject {
             QVERIFY(!file.isEmpty());
             for (int i = 0; i < 40; ++i) {
                 const int cut = int(random.bounded(file.size() + 1));
-                decodeWave(file.left(cut));
+                DecodeWave(file.left(cut));
                 QByteArray flipped = file;
                 for (int k = 0; k < 8; ++k)
                     flipped[int(random.bounded(flipped.size()))] = char(random.bounded(256));
-                const std::optional<WaveCue> cue = decodeWave(flipped);
+                const std::optional<WaveCue> cue = DecodeWave(flipped);
                 if (cue)
                     QVERIFY(cue->samples.size() < 10'000'000u);
             }
@@ -223,16 +223,16 @@ class SoundCuesTest : public QObject {
     }
 
     void numberWithoutCueHasNone() {
-        QVERIFY(!loadCue(kFirstCue - 1));
-        QVERIFY(!loadCue(kLastCue + 1));
-        QVERIFY(!loadCue(-1));
+        QVERIFY(!LoadCue(kFirstCue - 1));
+        QVERIFY(!LoadCue(kLastCue + 1));
+        QVERIFY(!LoadCue(-1));
     }
 
     // The keyboard's refusal: a tick a typist hears between two keys, quieter than the
     // button's, neither the two seconds of the wrong word nor the default sound.
     void keyRefusalIsShortAndSoft() {
         QString error;
-        const std::optional<WaveCue> tick = loadCue(cueNumber(Cue::KeyRefused), &error);
+        const std::optional<WaveCue> tick = LoadCue(cueNumber(Cue::KeyRefused), &error);
         QVERIFY2(tick, qPrintable(error));
         QCOMPARE(int(tick->stored.formatTag), int(kWavePcm));
         QCOMPARE(int(tick->stored.bitsPerSample), 16);
@@ -241,15 +241,15 @@ class SoundCuesTest : public QObject {
         QVERIFY2(tick->seconds() >= 0.02 && tick->seconds() <= 0.06,
                  qPrintable(QString::number(tick->seconds())));
         const int peak = peakOf(*tick);
-        QVERIFY2(peak > 6000 && peak < peakOf(*loadCue(cueNumber(Cue::Button))),
+        QVERIFY2(peak > 6000 && peak < peakOf(*LoadCue(cueNumber(Cue::Button))),
                  qPrintable(QString::number(peak)));
         QVERIFY(std::abs(tick->samples.front()) < 100 && std::abs(tick->samples.back()) < 100);
-        QVERIFY(tick->samples != defaultCue(44100).samples);
+        QVERIFY(tick->samples != DefaultCue(44100).samples);
     }
 
     // The default sound: short, audible, and at the rate it is asked for.
     void defaultSoundIsShortAndAudible() {
-        const WaveCue cue = defaultCue(48000);
+        const WaveCue cue = DefaultCue(48000);
         QCOMPARE(cue.sampleRate, 48000);
         QCOMPARE(cue.channels, 1);
         QVERIFY(cue.seconds() > 0.05 && cue.seconds() < 0.3);

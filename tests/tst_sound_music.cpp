@@ -278,7 +278,7 @@ class SoundMusicTest : public QObject {
                 QVERIFY(frames <= MidiFeed::kRingFrames - MidiFeed::kRenderFrames + 1);
                 QTRY_VERIFY(feed.bufferedFrames() >= frames);
                 chunk.assign(std::size_t(2 * frames), 1);
-                feed.pull(chunk.data(), frames);
+                feed.Pull(chunk.data(), frames);
                 got.insert(got.end(), chunk.begin(), chunk.end());
             }
             QCOMPARE(feed.missedFrames(), 0LL);
@@ -287,7 +287,7 @@ class SoundMusicTest : public QObject {
             MidiFeed starving(idle);
             QTRY_VERIFY(starving.bufferedFrames() == MidiFeed::kRingFrames);
             std::vector<std::int16_t> more(2 * (MidiFeed::kRingFrames + 100), 1);
-            starving.pull(more.data(), MidiFeed::kRingFrames + 100);
+            starving.Pull(more.data(), MidiFeed::kRingFrames + 100);
             QVERIFY(std::all_of(more.begin(), more.end(), [](std::int16_t s) { return s == 0; }));
             QVERIFY(starving.missedFrames() >= 100);
         }

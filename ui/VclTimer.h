@@ -20,7 +20,7 @@ class VclTimer : public QObject {
     void setEnabled(bool enabled);
     int Interval() const { return timer_.interval(); }
     // Milliseconds to the next tick; -1 when disabled.
-    int remainingTime() const { return timer_.remainingTime(); }
+    int RemainingTime() const { return timer_.remainingTime(); }
     // A new interval restarts a running timer; the same interval changes nothing.
     void setInterval(int interval);
     // Runs the handler as a tick does; tests drive the timers with it.
