@@ -33,7 +33,7 @@ constexpr int kSlots = kRefusalSlot + 1;
 int slotOf(Cue cue) {
     if (cue == Cue::KeyRefused)
         return kRefusalSlot;
-    const int n = cueNumber(cue);
+    const int n = CueNumber(cue);
     return n >= kFirstCue && n <= kLastCue ? n : 0;
 }
 
@@ -98,7 +98,7 @@ class ChannelCues : public CuePlayer {
         if (tried_[at])
             return chunks_[at];
         tried_[at] = true;
-        const int n = slot == kRefusalSlot ? cueNumber(Cue::KeyRefused) : slot;
+        const int n = slot == kRefusalSlot ? CueNumber(Cue::KeyRefused) : slot;
         QString error;
         const std::optional<WaveCue> cue = n == 0 ? DefaultCue(rate_) : LoadCue(n, &error);
         std::vector<Uint8>& buffer = buffers_[at];

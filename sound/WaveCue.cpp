@@ -200,7 +200,7 @@ std::optional<WaveCue> DecodeWave(const QByteArray& file, QString* error) {
 }
 
 std::optional<WaveCue> LoadCue(int n, QString* error) {
-    QFile file(n == cueNumber(Cue::KeyRefused) ? QStringLiteral(":/sounds/KeyRefused.wav")
+    QFile file(n == CueNumber(Cue::KeyRefused) ? QStringLiteral(":/sounds/KeyRefused.wav")
                                                : QStringLiteral(":/sounds/Sound%1.wav").arg(n));
     if (!file.open(QIODevice::ReadOnly)) {
         fail(error, QStringLiteral("no embedded sound %1").arg(n));

@@ -68,19 +68,19 @@ class SoundCuesTest : public QObject {
         QTest::addColumn<double>("seconds");
 
         const int pcm = kWavePcm;
-        QTest::newRow("1 tile put down") << cueNumber(Cue::PutDown) << pcm << 16 << 44100 << 0.164;
-        QTest::newRow("2 tile picked up") << cueNumber(Cue::PickUp) << pcm << 16 << 44100 << 0.070;
-        QTest::newRow("3 button") << cueNumber(Cue::Button) << pcm << 16 << 44100 << 0.050;
-        QTest::newRow("4 wrong word") << cueNumber(Cue::WrongWord) << pcm << 16 << 44100 << 2.000;
-        QTest::newRow("5 tile home") << cueNumber(Cue::SendHome) << pcm << 16 << 44100 << 0.219;
-        QTest::newRow("6 new record") << cueNumber(Cue::NewRecord) << pcm << 8 << 11025 << 1.126;
+        QTest::newRow("1 tile put down") << CueNumber(Cue::PutDown) << pcm << 16 << 44100 << 0.164;
+        QTest::newRow("2 tile picked up") << CueNumber(Cue::PickUp) << pcm << 16 << 44100 << 0.070;
+        QTest::newRow("3 button") << CueNumber(Cue::Button) << pcm << 16 << 44100 << 0.050;
+        QTest::newRow("4 wrong word") << CueNumber(Cue::WrongWord) << pcm << 16 << 44100 << 2.000;
+        QTest::newRow("5 tile home") << CueNumber(Cue::SendHome) << pcm << 16 << 44100 << 0.219;
+        QTest::newRow("6 new record") << CueNumber(Cue::NewRecord) << pcm << 8 << 11025 << 1.126;
         QTest::newRow("7 right word")
-            << cueNumber(Cue::Solved) << int(kWaveMpegLayer3) << 0 << 11025 << 1.467;
-        QTest::newRow("8 new round") << cueNumber(Cue::NewWord) << pcm << 16 << 44100 << 1.562;
-        QTest::newRow("9 arrow blink") << cueNumber(Cue::ArrowBlink) << pcm << 16 << 44100 << 0.500;
-        QTest::newRow("10 question") << cueNumber(Cue::MenuItem) << pcm << 16 << 44100 << 0.174;
+            << CueNumber(Cue::Solved) << int(kWaveMpegLayer3) << 0 << 11025 << 1.467;
+        QTest::newRow("8 new round") << CueNumber(Cue::NewWord) << pcm << 16 << 44100 << 1.562;
+        QTest::newRow("9 arrow blink") << CueNumber(Cue::ArrowBlink) << pcm << 16 << 44100 << 0.500;
+        QTest::newRow("10 question") << CueNumber(Cue::MenuItem) << pcm << 16 << 44100 << 0.174;
         QTest::newRow("11 status blink")
-            << cueNumber(Cue::StatusBlink) << pcm << 16 << 44100 << 0.500;
+            << CueNumber(Cue::StatusBlink) << pcm << 16 << 44100 << 0.500;
     }
     void embeddedCueDecodes() {
         QFETCH(int, cue);
@@ -111,7 +111,7 @@ class SoundCuesTest : public QObject {
     // The Layer-3 cue: the fields a Windows decoder needs, and exactly the fact chunk's
     // sample count after the codec delay is dropped.
     void layer3CueCarriesItsFormatBlock() {
-        const QByteArray file = embedded(cueNumber(Cue::Solved));
+        const QByteArray file = embedded(CueNumber(Cue::Solved));
         QVERIFY(!file.isEmpty());
         QCOMPARE(file.mid(12, 4), QByteArray("fmt "));
         QCOMPARE(file.mid(16, 4), le32(30));
@@ -129,7 +129,7 @@ class SoundCuesTest : public QObject {
 
     // The 8-bit cue has a LIST chunk behind its odd-sized data chunk.
     void metadataAfterDataIsIgnored() {
-        const QByteArray file = embedded(cueNumber(Cue::NewRecord));
+        const QByteArray file = embedded(CueNumber(Cue::NewRecord));
         QVERIFY(file.contains("LIST"));
         const std::optional<WaveCue> cue = DecodeWave(file);
         QVERIFY(cue);
@@ -232,7 +232,7 @@ class SoundCuesTest : public QObject {
     // button's, neither the two seconds of the wrong word nor the default sound.
     void keyRefusalIsShortAndSoft() {
         QString error;
-        const std::optional<WaveCue> tick = LoadCue(cueNumber(Cue::KeyRefused), &error);
+        const std::optional<WaveCue> tick = LoadCue(CueNumber(Cue::KeyRefused), &error);
         QVERIFY2(tick, qPrintable(error));
         QCOMPARE(int(tick->stored.formatTag), int(kWavePcm));
         QCOMPARE(int(tick->stored.bitsPerSample), 16);
@@ -241,7 +241,7 @@ class SoundCuesTest : public QObject {
         QVERIFY2(tick->seconds() >= 0.02 && tick->seconds() <= 0.06,
                  qPrintable(QString::number(tick->seconds())));
         const int peak = peakOf(*tick);
-        QVERIFY2(peak > 6000 && peak < peakOf(*LoadCue(cueNumber(Cue::Button))),
+        QVERIFY2(peak > 6000 && peak < peakOf(*LoadCue(CueNumber(Cue::Button))),
                  qPrintable(QString::number(peak)));
         QVERIFY(std::abs(tick->samples.front()) < 100 && std::abs(tick->samples.back()) < 100);
         QVERIFY(tick->samples != DefaultCue(44100).samples);

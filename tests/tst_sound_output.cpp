@@ -171,7 +171,7 @@ class SoundOutputTest : public QObject {
         const ChannelState cue = channelState(0);
         QVERIFY(cue.playing);
         QCOMPARE(cue.chunkBytes, deviceBytes(0.5));
-        const double tickSeconds = LoadCue(cueNumber(Cue::KeyRefused))->seconds();
+        const double tickSeconds = LoadCue(CueNumber(Cue::KeyRefused))->seconds();
         QCOMPARE(channelState(1).chunkBytes, deviceBytes(tickSeconds));
         sound.cues().PlayCue(Cue::KeyRefused);
         QVERIFY(channelState(0).playing);
@@ -238,8 +238,8 @@ class SoundOutputTest : public QObject {
             QThread::msleep(800);
         }
         const std::vector<std::int16_t> mix = readMix(path);
-        const std::vector<std::int16_t> buzz = asStereo(*LoadCue(cueNumber(Cue::WrongWord)));
-        const std::vector<std::int16_t> beep = asStereo(*LoadCue(cueNumber(Cue::StatusBlink)));
+        const std::vector<std::int16_t> buzz = asStereo(*LoadCue(CueNumber(Cue::WrongWord)));
+        const std::vector<std::int16_t> beep = asStereo(*LoadCue(CueNumber(Cue::StatusBlink)));
 
         const long long buzzAt = findRun(mix, buzz, 2048);
         QVERIFY(buzzAt >= 0);
@@ -283,7 +283,7 @@ class SoundOutputTest : public QObject {
             energy += std::abs(int(mix[i]));
         QVERIFY2(energy / (2 * 44100) > 300, qPrintable(QString::number(energy / (2 * 44100))));
         // The cue, sample for sample, while the music is paused.
-        const std::vector<std::int16_t> ping = asStereo(*LoadCue(cueNumber(Cue::ArrowBlink)));
+        const std::vector<std::int16_t> ping = asStereo(*LoadCue(CueNumber(Cue::ArrowBlink)));
         QVERIFY(findRun(mix, ping, ping.size()) > 0);
     }
 
