@@ -45,12 +45,10 @@ BoardView::BoardView(const BoardControls& controls, const Game& game, QObject* p
         drawSolutionLabel();
     });
     connect(&game, &Game::tileChanged, this, &BoardView::drawTile);
-    connect(&game, &Game::tilePickedUp, this, [this](int column, int fromSlot) {
+    connect(&game, &Game::tilePickedUp, this, [this](int column) {
         drawHome(column);
         drawTile(column);
-        if (fromSlot > 0)
-            drawSlot(fromSlot);
-        drawSlotsTakingTiles();
+        drawSlotsTakingTiles(); // among them the slot the tile was lifted from
         drawCarryCursor();
         controls_.TilePanels[column]->raise(); // a lifted tile lies above its row
     });
