@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
     game.ZeitTimer->setEnabled(false);
 
     typeAndTakeBack(&game, &game);
-    const Board& board = game.State().board;
+    const Board& board = game.sharedState().board;
     for (int i = 0; i < 9; ++i)
         press(&game, Qt::Key_A + (kWord[i] - 'A'), QString(QLatin1Char(kWord[i] + ('a' - 'A'))));
     const bool typed = board.lastFilledSlot() == 9;

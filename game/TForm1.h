@@ -77,7 +77,7 @@ class TForm1 : public QWidget {
     ~TForm1() override;
 
     // The game's state, for the other windows, which edit its tables and options.
-    GameState& State() { return game_.state(); }
+    GameState& sharedState() { return game_.state(); }
 
     // Start-up (TForm1.cpp)
     void FormCreate();     // the song, the options, the cursors, the board, the welcome

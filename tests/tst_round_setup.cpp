@@ -19,7 +19,7 @@ QVector<int> shownTiles(TForm1& form) {
     QVector<int> letters;
     for (int c = 1; c <= Board::kColumns; ++c)
         if (!form.TilePanels[c]->isHidden())
-            letters.append(form.State().board.tile(c).letter);
+            letters.append(form.sharedState().board.tile(c).letter);
     return letters;
 }
 
