@@ -8,8 +8,8 @@
 #include <QString>
 
 // Which words the tiles can lay. isPlayableCharacter (LetterIndex.h) says it for one
-// character; the word editor, the draw and mirelo-words all ask it through these, so a word
-// the editor takes is a word the draw deals, and the other way round.
+// character, and these apply it to a word, for the word editor, the draw and mirelo-words
+// alike: a word the editor takes is a word the draw deals, and the other way round.
 
 // True when the stored word (Windows-1252) has a character and every one lays a tile.
 bool isPlayableWord(const QByteArray& word);
