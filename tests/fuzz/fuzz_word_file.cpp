@@ -73,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A few rounds of a game: every drawn word lies before the first empty entry and can be
     // laid with its tiles; nothing is drawn only when no such word is there.
-    const int listed = firstEmpty == 0 ? kWordCount : firstEmpty - 1;
+    const int beforeGap = firstEmpty == 0 ? kWordCount : firstEmpty - 1;
     bool anyPlayable = false;
-    for (int k = 1; k <= listed && !anyPlayable; ++k)
+    for (int k = 1; k <= beforeGap && !anyPlayable; ++k)
         anyPlayable = isPlayableWord((*table)[k].Word.bytes());
     RandomSource random(static_cast<std::uint32_t>(size));
     QBitArray usedWords(kWordCount + 1);
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(drawn == 0);
             break;
         }
-        FUZZ_CHECK(drawn >= 1 && drawn <= listed);
+        FUZZ_CHECK(drawn >= 1 && drawn <= beforeGap);
         FUZZ_CHECK(isPlayableWord((*table)[drawn].Word.bytes()));
         layOut((*table)[drawn], random);
     }
