@@ -19,7 +19,7 @@ import sys
 import time
 
 from play import BETWEEN_ROWS_Y, Player, log, run_steps
-from screen import Failure, click, move
+from screen import Failure, click, move, wait_for
 
 
 class XFixesCursorImage(ctypes.Structure):
@@ -74,35 +74,67 @@ class CursorPlayer(Player):
         self.cursor = ScreenCursor()
 
     def settled(self):
-        """The cursor once the program has taken the click in: no pointer move in between."""
+        """The cursor once the program has taken the last step in: no pointer move since."""
         time.sleep(0.4)
         return self.cursor.now()
 
+    def expect(self, wanted, what):
+        """Waits up to three seconds, the pointer held still, for the cursor wanted; a slow
+        machine may take a moment for the click, a missed cursor never comes without a move."""
+        deadline = time.monotonic() + 3
+        shown = self.cursor.now()
+        while shown != wanted and time.monotonic() < deadline:
+            time.sleep(0.1)
+            shown = self.cursor.now()
+        if shown != wanted:
+            raise Failure("right after %s the pointer shows %s" % (what, self.name(shown)))
+        log("%s: the right hand at once" % what)
+
+    def name(self, shown):
+        if shown == self.open_hand:
+            return "the open hand"
+        if shown == self.closed_hand:
+            return "the closed hand"
+        return "another cursor, %dx%d with the hot spot at %d,%d" % shown[:4]
+
     def hands(self):
-        self.choose("welcome", "Neues Spiel")
-        n = self.until("round 1's tiles at home above free slots", "round-1",
-                       lambda s: self.word_on_board(s))
-        if n < 2:
-            raise Failure("the first word has %d letter; two are needed" % n)
+        # A word of one letter would be solved by the first put-down: that game is given up.
+        for attempt in range(5):
+            self.choose("welcome", "Neues Spiel")
+            n = self.until("round 1's tiles at home above free slots", "round-1",
+                           lambda s: self.word_on_board(s))
+            if n >= 2:
+                break
+            self.choose("playing", "Spiel abbrechen")
+            self.answer("Bestätigung", "Return")
+            self.check_welcome("after-abort-%d" % attempt)
+        else:
+            raise Failure("five games in a row began with a word of one letter")
         bare = self.at(300, BETWEEN_ROWS_Y)
         move(*bare)
-        open_hand = self.settled()
+        self.open_hand = self.settled()
+        self.closed_hand = None
+        if self.open_hand[:4] != (32, 32, 7, 7):
+            raise Failure("the pointer over the board is %dx%d with the hot spot at %d,%d, not "
+                          "the 32x32 hand with its hot spot at 7,7" % self.open_hand[:4])
 
-        # From the upper row: the pointer stays on the tile it picked up.
+        # From the upper row: the pointer stays on the tile it picked up. The closed hand to
+        # compare with is what a move while carrying shows.
         click(*self.home_point(n, 1))
-        after_pick_up = self.settled()
+        time.sleep(0.4)
+        after_pick_up = self.cursor.now()
         move(*bare)
-        closed_hand = self.settled()
-        if closed_hand == open_hand:
-            raise Failure("carrying shows the same cursor as resting")
-        if closed_hand[:4] != (32, 32, 7, 7) or open_hand[:4] != (32, 32, 7, 7):
-            raise Failure("the hands are %r and %r, not 32x32 with the hot spot at 7,7"
-                          % (open_hand[:4], closed_hand[:4]))
-        if after_pick_up != closed_hand:
-            raise Failure("right after a pick-up from the upper row the pointer shows %s, not "
-                          "the closed hand" % ("the open hand" if after_pick_up == open_hand
-                                               else "another cursor %r" % (after_pick_up[:4],)))
-        log("pick-up from the upper row: the closed hand at once")
+        self.closed_hand = wait_for("the closed hand while carrying", lambda: (
+            lambda shown: shown if shown != self.open_hand and shown[:4] == (32, 32, 7, 7)
+            else None)(self.cursor.now()), timeout=5)
+        move(*self.home_point(n, 1))
+        time.sleep(0.2)
+        # The tile follows the pointer back over its home box: the pick-up's own moment is
+        # over, so the cursor seen right after the click counts.
+        if after_pick_up != self.closed_hand:
+            raise Failure("right after a pick-up from the upper row the pointer shows %s"
+                          % self.name(after_pick_up))
+        log("pick-up from the upper row: the right hand at once")
 
         # Put down in slot 2 without moving on, then lifted out of it again.
         slot = self.slot_point(n, 2)
@@ -110,23 +142,15 @@ class CursorPlayer(Player):
         move(*slot)
         time.sleep(0.1)
         click(*slot)
-        if self.settled() != open_hand:
-            raise Failure("right after a put-down the pointer does not show the open hand")
-        log("put-down: the open hand at once")
+        self.expect(self.open_hand, "a put-down")
         click(*slot)
-        if self.settled() != closed_hand:
-            raise Failure("right after a lift out of a slot the pointer does not show the "
-                          "closed hand")
-        log("lift out of a slot: the closed hand at once")
+        self.expect(self.closed_hand, "a lift out of a slot")
 
         # Sent home with the right button over the bare window.
         move(*bare)
         time.sleep(0.1)
         click(*bare, button=3)
-        if self.settled() != open_hand:
-            raise Failure("right after a tile is sent home the pointer does not show the "
-                          "open hand")
-        log("sent home: the open hand at once")
+        self.expect(self.open_hand, "a tile sent home")
 
 
 def main():
