@@ -161,7 +161,7 @@ void BoardView::drawCarryCursor() {
     const QCursor& hand = carrying ? controls_.Cursors->crGrabbing : controls_.Cursors->crGrab;
     for (int s = 1; s <= Board::kColumns; ++s)
         controls_.SlotPanels[s]->setCursor(hand);
-    controls_.window->setCursor(hand);
+    showWindowCursor(controls_.window, hand);
     carryCursorShown_ = carrying;
 }
 
