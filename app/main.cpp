@@ -14,6 +14,7 @@
 #include "SingleInstance.h"
 #include "SoundModule.h"
 #include "TForm1.h"
+#include "WindowOnScreen.h"
 
 namespace {
 
@@ -56,6 +57,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(&application, &QCoreApplication::aboutToQuit,
                      [&instance] { instance.release(); });
     fonts.wait();
-    program.mainWindow().show();
+    showOnScreen(&program.mainWindow());
     return application.exec();
 }
