@@ -398,11 +398,16 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(first.outcome(), Outcome::First);
         const QStringList sockets = socketsBelow(runtime_->path());
         QCOMPARE(sockets.size(), 1);
+        // Counted by the names the system gives them, not by asking each descriptor, which
+        // other threads own.
         const auto openConnections = [] {
             int open = 0;
-            for (int fd = 0; fd < 1024; ++fd) {
-                struct stat status {};
-                if (::fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode))
+            for (const QString& fd :
+                 QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System)) {
+                char target[64] = {};
+                const QByteArray link = QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd);
+                if (::readlink(link.constData(), target, sizeof target - 1) > 0 &&
+                    std::strncmp(target, "socket:", 7) == 0)
                     ++open;
             }
             return open;
