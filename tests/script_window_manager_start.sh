@@ -32,7 +32,6 @@ stop_run() {
     done
     game_pid="" second_pid="" openbox_pid=""
     stop_xvfb
-    xvfb_pid=""
 }
 cleanup() {
     stop_run
