@@ -23,11 +23,9 @@ bool offScreen(const QWidget* window) {
 
 void lookAfter(QWidget* window, int delayMs) {
     QTimer::singleShot(delayMs, window, [window = QPointer<QWidget>(window), delayMs] {
-        if (!window || !window->isVisible())
+        // Once on the screen, a later hiding is the player's or the window manager's.
+        if (!window || !showAgainIfOffScreen(window))
             return;
-        if (!offScreen(window))
-            return; // it got there; a later hiding is the player's or the window manager's
-        showAgainIfOffScreen(window);
         if (delayMs < kLastLookMs)
             lookAfter(window, delayMs * 2);
     });
