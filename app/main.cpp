@@ -15,6 +15,7 @@
 #include "SingleInstance.h"
 #include "SoundModule.h"
 #include "TForm1.h"
+#include "WindowOnScreen.h"
 
 namespace {
 
@@ -62,6 +63,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(&application, &QCoreApplication::aboutToQuit,
                      [&instance] { instance.release(); });
     fonts.wait();
-    program.mainWindow().show();
+    showOnScreen(&program.mainWindow());
     return application.exec();
 }
