@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Mirelo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "WaylandWindows.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+const char* const kOwnSize = "waylandOwnSize";
+const char* const kLeavingMaximized = "waylandLeavingMaximized";
+constexpr int kPressWatchMs = 15;
+
+QWidget* widgetOf(QWindow* window) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window)
+            return top;
+    return nullptr;
+}
+
+bool drawsOwnTitleBar(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle && handle->frameMargins().top() > 0;
+}
+
+void raiseAndActivate(QWidget* window) {
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+QWidget* windowThatLocks(QWidget* window) {
+    if (!window)
+        return nullptr;
+    window = window->window();
+    if (QWidget* box = QApplication::activeModalWidget())
+        return box == window || box->isAncestorOf(window) ? nullptr : box;
+    if (window->isEnabled())
+        return nullptr;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && other->isEnabled() && other->windowHandle() &&
+            window->windowHandle() &&
+            other->windowHandle()->transientParent() == window->windowHandle())
+            return other;
+    return nullptr;
+}
+
+QSize ownSize(const QWidget* window) {
+    return window->property(kOwnSize).toSize();
+}
+
+bool WaylandWindows::needed() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+WaylandWindows::WaylandWindows(QObject* parent) : QObject(parent) {
+    qApp->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WaylandWindows::focusChanged);
+    pressWatch_.setInterval(kPressWatchMs);
+    connect(&pressWatch_, &QTimer::timeout, this, &WaylandWindows::watchPresses);
+}
+
+// A window that is locked behind a hidden one still takes the keyboard: a compositor hands it
+// the focus when the box is minimized, and a click on it keeps the focus where it is. Qt lets
+// no press on a window blocked by a modal box through to the program, so the buttons are
+// watched while such a window has the focus; the activation request that follows a press
+// goes out with that press's serial.
+void WaylandWindows::focusChanged(QWindow* focus) {
+    QWidget* locker = windowThatLocks(widgetOf(focus));
+    if (!locker) {
+        pressWatch_.stop();
+        return;
+    }
+    raiseAndActivate(locker);
+    pressed_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+    pressWatch_.start();
+}
+
+void WaylandWindows::watchPresses() {
+    QWidget* locker = windowThatLocks(widgetOf(QGuiApplication::focusWindow()));
+    if (!locker) {
+        pressWatch_.stop();
+        return;
+    }
+    const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (pressed && !pressed_)
+        raiseAndActivate(locker);
+    pressed_ = pressed;
+}
+
+bool WaylandWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // A press on a disabled window does reach the program: hand on at once.
+        if (QWidget* locker = windowThatLocks(widget))
+            raiseAndActivate(locker);
+        break;
+    case QEvent::Show:
+        if (widget->isWindow())
+            shown(widget);
+        break;
+    case QEvent::WindowStateChange:
+    case QEvent::Resize:
+        if (widget->isWindow() && ownSize(widget).isValid())
+            QTimer::singleShot(0, widget, [window = QPointer<QWidget>(widget), this] {
+                if (window)
+                    keepOwnSize(window);
+            });
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void WaylandWindows::shown(QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen ||
+        ownSize(window).isValid() || window->minimumSize() != window->maximumSize())
+        return;
+    // Qt knows whose title bar it is only once the window is shown.
+    QTimer::singleShot(0, window, [window = QPointer<QWidget>(window), this] {
+        if (!window || !drawsOwnTitleBar(window))
+            return;
+        window->setProperty(kOwnSize, window->size());
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        keepOwnSize(window);
+    });
+}
+
+void WaylandWindows::keepOwnSize(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        return;
+    const QSize own = ownSize(window);
+    const Qt::WindowStates states = handle->windowStates();
+    if (states & Qt::WindowFullScreen) {
+        // A fullscreen surface may be smaller than the output: the compositor centres it.
+        window->setMaximumSize(own);
+        return;
+    }
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (states & Qt::WindowMaximized) {
+        // Through the window, not the widget: the widget would take its normal size back at
+        // once, before the compositor has let go of the maximized size it holds the window to.
+        // Qt's platform gives the window its normal size back as the compositor agrees.
+        window->setProperty(kLeavingMaximized, true);
+        handle->setWindowStates(states & ~Qt::WindowMaximized);
+        return;
+    }
+    if (window->size() == own)
+        window->setProperty(kLeavingMaximized, false);
+    else if (!window->property(kLeavingMaximized).toBool())
+        window->resize(own); // after a drag on the frame's edge
+}
