@@ -126,14 +126,14 @@ bool WaylandWindows::eventFilter(QObject* watched, QEvent* event) {
 void WaylandWindows::shown(QWidget* window) {
     const Qt::WindowType type = window->windowType();
     if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen ||
-        ownSize(window).isValid() || window->minimumSize() != window->maximumSize())
+        ownSize(window).isValid())
         return;
-    // Qt knows whose title bar it is only once the window is shown.
+    // Qt knows whose title bar it is only once the window is shown, and a message box takes
+    // its fixed size only as it shows.
     QTimer::singleShot(0, window, [window = QPointer<QWidget>(window), this] {
-        if (!window || !drawsOwnTitleBar(window))
+        if (!window || window->minimumSize() != window->maximumSize() || !drawsOwnTitleBar(window))
             return;
         window->setProperty(kOwnSize, window->size());
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         keepOwnSize(window);
     });
 }
@@ -146,10 +146,12 @@ void WaylandWindows::keepOwnSize(QWidget* window) {
     const Qt::WindowStates states = handle->windowStates();
     if (states & Qt::WindowFullScreen) {
         // A fullscreen surface may be smaller than the output: the compositor centres it.
-        window->setMaximumSize(own);
+        handle->setMaximumSize(own);
         return;
     }
-    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The window's limit, not the widget's: a message box fixes its widget's size again
+    // whenever its layout is asked, which would put the limit back.
+    handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     if (states & Qt::WindowMaximized) {
         // Through the window, not the widget: the widget would take its normal size back at
         // once, before the compositor has let go of the maximized size it holds the window to.
