@@ -10,12 +10,13 @@
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 
 namespace {
 
 const char* const kOwnSize = "waylandOwnSize";
 const char* const kLeavingMaximized = "waylandLeavingMaximized";
-constexpr int kPressWatchMs = 15;
+constexpr int kPressWatchMs = 10;
 
 QWidget* widgetOf(QWindow* window) {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -27,6 +28,12 @@ QWidget* widgetOf(QWindow* window) {
 bool drawsOwnTitleBar(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     return handle && handle->frameMargins().top() > 0;
+}
+
+// The serial of the seat's latest input event, as Qt's Wayland platform tells it.
+quintptr inputSerial() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? reinterpret_cast<quintptr>(native->nativeResourceForIntegration("serial")) : 0;
 }
 
 void raiseAndActivate(QWidget* window) {
@@ -69,9 +76,10 @@ WaylandWindows::WaylandWindows(QObject* parent) : QObject(parent) {
 
 // A window that is locked behind a hidden one still takes the keyboard: a compositor hands it
 // the focus when the box is minimized, and a click on it keeps the focus where it is. Qt lets
-// no press on a window blocked by a modal box through to the program, so the buttons are
-// watched while such a window has the focus; the activation request that follows a press
-// goes out with that press's serial.
+// no press or key on a window blocked by a modal box through to the program, and a click can
+// come and go between two looks at the buttons; but each press and key gives the seat a new
+// input serial, which Qt's platform tells. So the serial is watched while such a window has
+// the focus, and the activation request that follows goes out with that very serial.
 void WaylandWindows::focusChanged(QWindow* focus) {
     QWidget* locker = windowThatLocks(widgetOf(focus));
     if (!locker) {
@@ -79,7 +87,7 @@ void WaylandWindows::focusChanged(QWindow* focus) {
         return;
     }
     raiseAndActivate(locker);
-    pressed_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+    serial_ = inputSerial();
     pressWatch_.start();
 }
 
@@ -89,10 +97,11 @@ void WaylandWindows::watchPresses() {
         pressWatch_.stop();
         return;
     }
-    const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
-    if (pressed && !pressed_)
+    // Only a press, a key or the focus coming or going gives a new serial.
+    const quintptr serial = inputSerial();
+    if (serial != serial_)
         raiseAndActivate(locker);
-    pressed_ = pressed;
+    serial_ = serial;
 }
 
 bool WaylandWindows::eventFilter(QObject* watched, QEvent* event) {

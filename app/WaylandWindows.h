@@ -26,8 +26,8 @@ class QWindow;
 //   maximize.
 // - Locking. Wayland tells no program that one of its windows was minimized, so a minimized
 //   box or settings window would leave the main window locked behind it with nothing to bring
-//   it back. Whenever the keyboard goes to a locked window, and at every press on one, the
-//   window that locks it is raised and activated; a press carries the input serial that a
+//   it back. Whenever the keyboard goes to a locked window, and at every press or key on one,
+//   the window that locks it is raised and activated; a press carries the input serial that a
 //   compositor (mutter, KWin) asks of an activation request.
 class WaylandWindows : public QObject {
   public:
@@ -46,7 +46,7 @@ class WaylandWindows : public QObject {
     void keepOwnSize(QWidget* window);
 
     QTimer pressWatch_;
-    bool pressed_ = false;
+    quintptr serial_ = 0;
 };
 
 // The window a modal box or a locking window keeps the player in while `window` is locked: the

@@ -56,7 +56,7 @@ asked_for >"$work/play"
 asked_for --tests >"$work/tests"
 
 for needed in cmake g++ qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev libmpg123-dev \
-    timgm6mb-soundfont qt6-qpa-plugins fonts-liberation; do
+    timgm6mb-soundfont qt6-qpa-plugins fonts-liberation qt6-base-private-dev; do
     grep -qx "$needed" "$work/play" || fail "a player's run does not install $needed"
     grep -qx "$needed" "$work/tests" || fail "a tester's run does not install $needed"
 done
