@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -17,6 +19,9 @@ namespace {
 const char* const kOwnSize = "waylandOwnSize";
 const char* const kLeavingMaximized = "waylandLeavingMaximized";
 constexpr int kPressWatchMs = 10;
+// What Qt's title bar keeps for its buttons at the right, and so also at the left of a
+// centred title.
+constexpr int kTitleBarEnds = 80;
 
 QWidget* widgetOf(QWindow* window) {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -34,6 +39,20 @@ bool drawsOwnTitleBar(const QWidget* window) {
 quintptr inputSerial() {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     return native ? reinterpret_cast<quintptr>(native->nativeResourceForIntegration("serial")) : 0;
+}
+
+// Qt's title bar centres the title between the window's icon and its three buttons, and cuts
+// off what does not fit: a narrow box would show "Bestätigur". Such a box grows wide enough.
+void widenForTitle(QWidget* window) {
+    const int needed =
+        QFontMetrics(window->font()).horizontalAdvance(window->windowTitle()) + 2 * kTitleBarEnds;
+    if (window->width() >= needed)
+        return;
+    // A message box sets its size from its text as it shows, and again whenever its layout
+    // is asked: its text grows instead.
+    if (auto* text = window->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setMinimumWidth(text->width() + needed - window->width());
+    window->setFixedWidth(needed);
 }
 
 void raiseAndActivate(QWidget* window) {
@@ -142,6 +161,7 @@ void WaylandWindows::shown(QWidget* window) {
     QTimer::singleShot(0, window, [window = QPointer<QWidget>(window), this] {
         if (!window || window->minimumSize() != window->maximumSize() || !drawsOwnTitleBar(window))
             return;
+        widenForTitle(window);
         window->setProperty(kOwnSize, window->size());
         keepOwnSize(window);
     });

@@ -38,6 +38,7 @@ CLOSE_BUTTON = (MAIN_SIZE[0] - 14, -14)
 QT_MAXIMIZE = (-39, 15)
 QT_MINIMIZE = (-62, 15)
 FRAME_SIDE = 3
+BOX_FRAME_HEIGHT = 117  # the question "Programm verlassen?" in Qt's frame
 # The top left of the leftmost free slot on the welcome screen, from the client's corner.
 FIRST_SLOT = (column_left(10, 1), 230)
 
@@ -205,22 +206,28 @@ class WaylandPlayer(KeyboardPlayer):
         move(1000, 740)
         time.sleep(0.2)
 
-    def new_window(self, before, what):
-        """The frame of a window that came since the screenshot before: where the screen
-        changed outside the main window."""
-        main = (self.origin[0] - FRAME_SIDE, self.origin[1] - 30, MAIN_SIZE[0] + 2 * FRAME_SIDE,
-                MAIN_SIZE[1] + 33)
+    def new_box(self, before, what):
+        """The frame of the box that came since the screenshot before, from where the screen
+        changed: the welcome animation's home row and the main window's title bar (which
+        greys as the box takes the focus) left out, the box's top taken from its bottom."""
+        x0, y0 = self.origin
+        quiet = [(x0 - FRAME_SIDE, y0 - 30, MAIN_SIZE[0] + 2 * FRAME_SIDE, 30),
+                 (x0, y0 + 115, MAIN_SIZE[0], 75)]
 
         def changed():
             after = self.shot(what)
             xs, ys = [], []
-            for y in range(32, after.height, 2):
+            for y in range(32, after.height):
                 for x in range(0, after.width, 2):
-                    inside = (main[0] <= x < main[0] + main[2] and main[1] <= y < main[1] + main[3])
-                    if not inside and after.pixel(x, y) != before.pixel(x, y):
+                    if any(qx <= x < qx + qw and qy <= y < qy + qh for qx, qy, qw, qh in quiet):
+                        continue
+                    if after.pixel(x, y) != before.pixel(x, y):
                         xs.append(x)
                         ys.append(y)
-            return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if len(xs) > 200 else None
+            if len(xs) < 200:
+                return None
+            bottom = max(ys) + 1
+            return (min(xs), bottom - BOX_FRAME_HEIGHT, max(xs) + 2, bottom)
         return wait_for(what, changed, timeout=5)
 
     def maximize_twice(self, frame_right, frame_top, what):
@@ -248,7 +255,7 @@ class WaylandPlayer(KeyboardPlayer):
         self.keys("F10")
         time.sleep(0.5)
         self.keys("Up", "Return")
-        return self.new_window(before, "the box \"Bestätigung\"")
+        return self.new_box(before, "the box \"Bestätigung\"")
 
     def native_box_maximize(self):
         """A box's maximize button and Super+Shift+M; Escape (Nein) then closes it."""
