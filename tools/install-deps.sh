@@ -28,6 +28,7 @@ test_packages=(
   appstream desktop-file-utils
   dpkg-dev lintian
   reuse
+  clang-format-14 shellcheck # the format and lint check; Debian 12's clang-format, pinned
   python3
   python3-pyatspi at-spi2-core dbus-x11 # what a screen reader reads, in the tests
   weston xwayland qt6-wayland # the game on a Wayland compositor, natively and through XWayland
