@@ -137,6 +137,21 @@ bool WaylandWindows::eventFilter(QObject* watched, QEvent* event) {
         if (widget->isWindow())
             shown(widget);
         break;
+    case QEvent::Leave:
+    case QEvent::Enter:
+        // Qt's title bar shows the window's cursor, which is the cursor of the widget the
+        // pointer was over last: the game's hand would stand over the title bar. Leaving the
+        // client area for the title bar, the pointer shows the plain arrow; back in it, the
+        // window's own cursor again (a widget of its own cursor sets that as it is entered).
+        if (widget->isWindow() && drawsOwnTitleBar(widget)) {
+            if (event->type() == QEvent::Leave)
+                widget->windowHandle()->setCursor(Qt::ArrowCursor);
+            else if (widget->testAttribute(Qt::WA_SetCursor))
+                widget->windowHandle()->setCursor(widget->cursor());
+            else
+                widget->windowHandle()->unsetCursor();
+        }
+        break;
     case QEvent::WindowStateChange:
     case QEvent::Resize:
         if (widget->isWindow() && ownSize(widget).isValid())
