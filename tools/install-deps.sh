@@ -32,6 +32,7 @@ test_packages=(
   python3
   python3-pyatspi at-spi2-core dbus-x11 # what a screen reader reads, in the tests
   weston xwayland qt6-wayland # the game on a Wayland compositor, natively and through XWayland
+  sway grim wtype # the game natively on sway, headless: its screenshots and keys
   orca speech-dispatcher # what a player hears from Orca, in the tests
 )
 
