@@ -13,11 +13,13 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
 
 namespace {
 
 const char* const kOwnSize = "waylandOwnSize";
 const char* const kLeavingMaximized = "waylandLeavingMaximized";
+const char* const kWatched = "waylandStateWatched";
 constexpr int kPressWatchMs = 10;
 // What Qt's title bar keeps for its buttons at the right, and so also at the left of a
 // centred title.
@@ -53,6 +55,34 @@ void widenForTitle(QWidget* window) {
     if (auto* text = window->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         text->setMinimumWidth(text->width() + needed - window->width());
     window->setFixedWidth(needed);
+}
+
+// Whether the window is the one that locks another: the open modal box, or a shown window
+// whose transient parent is disabled.
+bool locksAnother(QWidget* window) {
+    if (QWidget* box = QApplication::activeModalWidget())
+        return box == window;
+    const QWindow* parent =
+        window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+    const QWidget* locked = parent ? widgetOf(const_cast<QWindow*>(parent)) : nullptr;
+    return locked && !locked->isEnabled();
+}
+
+// A locking window minimized at Qt's own title bar comes straight back, as it does on X11:
+// no compositor un-minimizes a window at a program's request, so its surface is made anew,
+// which the compositor maps as a new window, in front and with the keyboard. The widget
+// stays shown meanwhile: a message box whose widget hid would end as if answered No.
+void showAgain(QWidget* window) {
+    // Qt's platform may have put the state back by now: the compositor keeps it to itself.
+    QWindow* handle = window->windowHandle();
+    if (!handle || !window->isVisible())
+        return;
+    handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+    if (QPlatformWindow* platform = handle->handle()) {
+        platform->setVisible(false);
+        platform->setVisible(true);
+    }
+    window->update();
 }
 
 void raiseAndActivate(QWidget* window) {
@@ -167,6 +197,18 @@ bool WaylandWindows::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WaylandWindows::shown(QWidget* window) {
+    // Qt's own title bar minimizes through the window alone; the widget hears nothing of it.
+    if (QWindow* handle = window->windowHandle(); handle && !window->property(kWatched).toBool()) {
+        window->setProperty(kWatched, true);
+        connect(handle, &QWindow::windowStateChanged, window,
+                [window = QPointer<QWidget>(window)](Qt::WindowState state) {
+                    if (window && (state & Qt::WindowMinimized) && locksAnother(window))
+                        QTimer::singleShot(0, window, [window] {
+                            if (window)
+                                showAgain(window);
+                        });
+                });
+    }
     const Qt::WindowType type = window->windowType();
     if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen ||
         ownSize(window).isValid())

@@ -169,14 +169,10 @@ class WaylandPlayer(KeyboardPlayer):
         log("QT_QPA_PLATFORM=wayland: the game on weston's output; a second start ended "
             "with code 0")
         # From here on xdotool speaks to weston's own X server, whose input weston takes as
-        # a seat's: weston's X11 backend reads the pointer's moves as steps from where it
-        # was, so a move into the far corners first puts both pointers at one place.
+        # a seat's.
         os.environ["DISPLAY"] = os.environ["OUTER_DISPLAY"]
         self.screen.window = "root"
-        move(1023, 767)
-        time.sleep(0.2)
-        move(0, 0)
-        time.sleep(0.2)
+        self.sync_pointer()
         self.find_board()
 
     # --- natively on weston: every window's title bar is Qt's -----------------------------
@@ -200,9 +196,19 @@ class WaylandPlayer(KeyboardPlayer):
         time.sleep(1.0)
         self.ended(when)
 
+    def sync_pointer(self):
+        """weston's X11 backend reads the pointer's moves as steps from where it was, and a
+        step past the output's edge is cut short there: a move into the far corners first puts
+        both pointers at one place again."""
+        move(1023, 767)
+        time.sleep(0.2)
+        move(0, 0)
+        time.sleep(0.2)
+
     def park_pointer(self):
-        """The pointer off every window: weston takes a key's serial for a popup's grab only
-        while no newer pointer event came."""
+        """The pointer off every window, at a place of its own in every screenshot: weston
+        takes a key's serial for a popup's grab only while no newer pointer event came."""
+        self.sync_pointer()
         move(1000, 740)
         time.sleep(0.2)
 
@@ -269,28 +275,28 @@ class WaylandPlayer(KeyboardPlayer):
             "goes on")
 
     def native_box_minimize(self):
-        """A box minimized at its title bar comes back at a click on the locked main window,
-        and takes the keys again."""
+        """A box minimized at its title bar comes straight back (weston maps it anew, where
+        it likes), with the keys: Escape answers it."""
         time.sleep(1.0)  # weston hands the keyboard back once the closed box has faded
         self.park_pointer()
         before = self.shot("before-box")
-        box = self.ask_to_quit(before)
-        left, top, right, _ = box
+        left, top, right, _ = self.ask_to_quit(before)
         x, y = right + QT_MINIMIZE[0], top + QT_MINIMIZE[1]
         move(x, y)
         time.sleep(0.3)
         click(x, y)
-        wait_for("the minimized box to leave the screen", lambda: not self.box_shows(box, before),
-                 timeout=5)
-        click(*self.at(MAIN_SIZE[0] // 2, 410))
-        wait_for("the box back at a click on the main window",
-                 lambda: self.box_shows(box, before), timeout=5)
+        time.sleep(1.5)  # the box's first place fades out
+        self.ended("at the minimize button of the box")
         self.park_pointer()
+        box = self.new_box(before, "the box back after its minimize button")
+        if abs((box[2] - box[0]) - (right - left)) > 4:
+            raise Failure("after its minimize button no box of the question's width is on "
+                          "weston's output: the screen changed across %s" % (box,))
         self.keys("Escape")
-        self.alive("after Nein in the box brought back")
+        self.alive("after Nein in the box that came back")
         wait_for("the box to close with Escape", lambda: not self.box_shows(box, before),
                  timeout=5)
-        log("natively: a minimized box came back at a click on the main window and closed "
+        log("natively: a box minimized at its title bar came straight back and closed "
             "with Escape")
 
     def box_shows(self, box, before):
