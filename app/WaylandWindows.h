@@ -28,7 +28,10 @@ class QWindow;
 //   box or settings window would leave the main window locked behind it with nothing to bring
 //   it back. Whenever the keyboard goes to a locked window, and at every press or key on one,
 //   the window that locks it is raised and activated; a press carries the input serial that a
-//   compositor (mutter, KWin) asks of an activation request.
+//   compositor (mutter, KWin) asks of an activation request. Only a minimize at Qt's own title
+//   bar is told to the program: the locking window then comes straight back, mapped anew.
+// - Polish where Qt draws the title bar: a window narrower than its title grows to show it,
+//   and the title bar shows the arrow, not the game's hand.
 class WaylandWindows : public QObject {
   public:
     explicit WaylandWindows(QObject* parent = nullptr);
