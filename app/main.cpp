@@ -9,6 +9,7 @@
 #include "DisplayPlatform.h"
 #include "FontWarmUp.h"
 #include "MessageBoxes.h"
+#include "ProcessSignals.h"
 #include "Program.h"
 #include "ProgramFolder.h"
 #include "SingleInstance.h"
@@ -27,6 +28,9 @@ QString runningGameDoesNotAnswer(const QString& dataDir) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // First of all, before any thread is started: a shutdown or a logout while the program
+    // starts ends it as "Beenden" does, once the game that handles them is made.
+    ProcessSignals::holdUntilHandled();
     askForPlatform();
     FontWarmUp fonts; // while Qt and the windows are made
     QApplication application(argc, argv);
@@ -47,6 +51,8 @@ int main(int argc, char* argv[]) {
     case SingleInstance::Outcome::HandedOver:
         return 0;
     case SingleInstance::Outcome::Unreachable:
+        // This start holds nothing to give up; a shutdown may end it while its box is open.
+        ProcessSignals::stopHolding();
         MessageBoxes().error(runningGameDoesNotAnswer(data.dir));
         return 1;
     case SingleInstance::Outcome::First:
