@@ -129,6 +129,9 @@ bool SoundOutput::hasDevice() {
 bool SoundOutput::isDeviceOpen() const {
     return impl_->device.isOpen();
 }
+int SoundOutput::musicPosition() const {
+    return impl_->music.position();
+}
 
 QString defaultSoundFontPath() {
     return QStringLiteral(MIRELO_SOUNDFONT);

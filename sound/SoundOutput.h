@@ -36,6 +36,8 @@ class SoundOutput {
     bool hasDevice();
     // Whether the device is open now (it closes when nothing has been heard for a while).
     bool isDeviceOpen() const;
+    // Where the song is, in its ticks, as the feed last rendered or followed it.
+    int musicPosition() const;
 
   private:
     struct Impl;
