@@ -58,12 +58,12 @@ bool AudioDevice::openDevice() {
 }
 
 void AudioDevice::closeDevice() {
-    open_ = false;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
-    Mix_CloseAudio(); // no more callbacks after this
+    Mix_CloseAudio(); // no more callbacks after this; waits for the device's last buffer
     cues_.release();
+    open_ = false;
 }
 
 void AudioDevice::PostMix(void* self, Uint8* stream, int length) {
