@@ -24,10 +24,12 @@
 // same stretch of the song rendered here in the feed's blocks, timed on this thread's
 // clock.
 //
-// MIRELO_BENCH_QUIET_SECONDS and MIRELO_BENCH_QUIET_RUNS shorten the window and the runs.
+// MIRELO_BENCH_QUIET_SECONDS and MIRELO_BENCH_QUIET_RUNS shorten the window and the runs;
+// MIRELO_BENCH_QUIET_STATES (names, comma-separated) picks states.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -136,6 +138,71 @@ QString windowOf(pid_t pid) {
                                    .value(0));
 }
 
+void xdotool(const QStringList& arguments) {
+    commandOutput(QStringLiteral("xdotool"), arguments);
+}
+
+// Thirteen words of two letters, no letter in two of them: typed backwards, the drawn word
+// fills its row wrongly (every other letter finds no tile); typed forwards, rightly.
+const char* const kPairWords[] = {"AB", "CD", "EF", "GH", "IJ", "KL", "MN",
+                                  "OP", "QR", "ST", "UV", "WX", "YZ"};
+
+// Plays a whole game with the keyboard, as a player who first gets every word wrong: each
+// round sounds its start, the letters put down, the wrong word and the status line's blinks,
+// the right word and its box; the game's end the new record and its dialog's button.
+bool playWholeGame(pid_t pid) {
+    const QString window = windowOf(pid);
+    if (window.isEmpty())
+        return false;
+    QString backwards, forwards;
+    for (const char* word : kPairWords) {
+        forwards += QString::fromLatin1(word).toLower();
+        backwards += QString::fromLatin1(word).toLower().at(1);
+        backwards += QString::fromLatin1(word).toLower().at(0);
+    }
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    xdotool({QStringLiteral("key"), QStringLiteral("F10")});
+    sleepSeconds(0.5);
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")}); // "Neues Spiel"
+    for (int round = 1; round <= 10; ++round) {
+        sleepSeconds(2); // the round's cue
+        xdotool(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), backwards});
+        sleepSeconds(3.5); // the wrong word's cue and the status line's three blinks
+        xdotool({QStringLiteral("key"), QStringLiteral("BackSpace"), QStringLiteral("BackSpace")});
+        xdotool(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), forwards});
+        sleepSeconds(1);
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")}); // the points' box
+    }
+    sleepSeconds(2); // the new record's cue and dialog
+    xdotool({QStringLiteral("type"), QStringLiteral("Bench")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Return")});
+    sleepSeconds(1);
+    // The game was played to its end: the record is in the program's folder.
+    const QString folder =
+        QFileInfo(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget()).path();
+    QFile records(folder + QStringLiteral("/Rekorde.dat"));
+    if (!records.open(QIODevice::ReadOnly) || !records.readAll().contains("Bench")) {
+        std::fprintf(stderr, "the game played with the keyboard did not reach its record\n");
+        return false;
+    }
+    return true;
+}
+
+void writePairWords(bench::DataFolder& data) {
+    WordTable table{};
+    int entry = 1;
+    for (const char* word : kPairWords) {
+        table[entry].Word.setText(QString::fromLatin1(word));
+        table[entry].Hint.setText(QStringLiteral("Zwei Buchstaben"));
+        ++entry;
+    }
+    QFile words(data.path() + QStringLiteral("WordData.dat"));
+    if (words.open(QIODevice::WriteOnly))
+        words.write(reinterpret_cast<const char*>(&table), sizeof table);
+}
+
 // Runs `program` in the state and measures it over `seconds`.
 Figures measure(const QString& program, const StateSetup& state, double seconds) {
     Figures figures;
@@ -170,6 +237,11 @@ Figures measure(const QString& program, const StateSetup& state, double seconds)
     const double elapsed = bench::monotonicSeconds() - start;
     const pid_t pid = child.pid();
     figures.residentMiB = bench::residentKiB(pid) / 1024;
+    if (qEnvironmentVariableIsSet("MIRELO_BENCH_QUIET_DEBUG")) {
+        QFile copy(QStringLiteral("/tmp/smaps-%1-%2").arg(state.name).arg(pid));
+        if (copy.open(QIODevice::WriteOnly))
+            copy.write(bench::readProcFile(QStringLiteral("/proc/%1/smaps").arg(pid)));
+    }
     child.stop();
     figures.cpuMsPerMinute = (after.cpuSeconds - before.cpuSeconds) / elapsed * 60000;
     figures.wakeupsPerSecond = double(after.switches - before.switches) / elapsed;
@@ -293,8 +365,11 @@ int main(int argc, char* argv[]) {
                               if (words.open(QIODevice::WriteOnly))
                                   words.write(reinterpret_cast<const char*>(&table), sizeof table);
                           }});
+        // Measured once: the game takes more than a minute to play.
+        states.push_back({QStringLiteral("after_game"), 10, {}, playWholeGame, writePairWords});
     } else {
-        std::fprintf(stderr, "round_alone left out: it needs an X server and xdotool\n");
+        std::fprintf(stderr,
+                     "round_alone and after_game left out: they need an X server and xdotool\n");
     }
     if (canMinimize) {
         states.push_back({QStringLiteral("minimized"),
@@ -319,7 +394,14 @@ int main(int argc, char* argv[]) {
                       {},
                       {}});
 
-    std::vector<double> bareCpu, bareWakeups;
+    // MIRELO_BENCH_QUIET_STATES, a list of names, measures only those.
+    const QStringList only = QString::fromLocal8Bit(qgetenv("MIRELO_BENCH_QUIET_STATES"))
+                                 .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!only.isEmpty())
+        states.erase(std::remove_if(states.begin(), states.end(),
+                                    [&](const StateSetup& s) { return !only.contains(s.name); }),
+                     states.end());
+    std::vector<double> bareCpu, bareWakeups, bareMemory;
     std::map<QString, std::vector<Figures>> results;
     for (int run = 0; run < runs; ++run) {
         const Figures b = measure(bare, {QStringLiteral("bare_window"), 5, {}, {}, {}}, seconds);
@@ -328,8 +410,11 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         bareCpu.push_back(b.cpuMsPerMinute);
+        bareMemory.push_back(b.residentMiB);
         bareWakeups.push_back(b.wakeupsPerSecond);
         for (const StateSetup& state : states) {
+            if (run > 0 && state.name == QStringLiteral("after_game"))
+                continue;
             const Figures f = measure(game, state, seconds);
             if (f.cpuMsPerMinute < 0) {
                 std::fprintf(stderr, "the game ended or missed its state %s\n",
@@ -355,6 +440,14 @@ int main(int argc, char* argv[]) {
                            "bare_window_cpu_per_minute", bareCpuMedian);
         bench::printFigure(wakeName.constData(), medianOf(r, &Figures::wakeupsPerSecond), "/s",
                            "bare_window_wakeups_per_second", bareWakeupsMedian);
+    }
+    for (const char* name : {"welcome_music", "after_game"}) {
+        const auto r = results.find(QString::fromLatin1(name));
+        if (r == results.end())
+            continue;
+        const QByteArray figure = QByteArray("resident_memory_") + name;
+        bench::printFigure(figure.constData(), medianOf(r->second, &Figures::residentMiB), "MiB",
+                           "bare_window_resident_memory", bench::median(bareMemory));
     }
     // The song's stretch the window covered: from about the settling time into it.
     const double music =
