@@ -36,8 +36,8 @@ void MidiFeed::wake() {
     sem_post(&wakeUp_);
 }
 
-bool MidiFeed::hasRoom() const {
-    return kRingFrames - (written_.load() - read_.load()) >= std::uint64_t(kRenderFrames);
+int MidiFeed::room() const {
+    return kRingFrames - int(written_.load() - read_.load());
 }
 
 void MidiFeed::sleepUntil(Clock::time_point next) {
@@ -66,12 +66,12 @@ void MidiFeed::run() {
         const bool wanted = heard && music_.wantsBlocks();
         sounding_ = wanted;
         if (wanted) {
-            if (hasRoom()) {
+            if (room() >= kRenderFrames) {
                 renderBlock(block);
                 continue;
             }
             hungry_ = true;
-            if (hasRoom()) { // the device made room between the two looks
+            if (room() >= kWakeRoomFrames) { // the device made room between the two looks
                 hungry_ = false;
                 continue;
             }
@@ -112,7 +112,7 @@ void MidiFeed::Pull(std::int16_t* stereo, int frames) {
     read_.store(read + take);
     if (take < std::size_t(frames) && sounding_)
         missed_ += frames - int(take);
-    if (take > 0 && hungry_.exchange(false))
+    if (take > 0 && room() >= kWakeRoomFrames && hungry_.exchange(false))
         wake();
 }
 

@@ -23,13 +23,16 @@ class MidiMusic;
 // the lock for microseconds. The ring delays Pause by at most its length, and the song's
 // position stays exact: the synthesizer just runs that far ahead.
 //
-// The thread sleeps whenever it has nothing to do: while the ring is full it wakes once for
-// each buffer the device takes out of it, and while the music is silent (stopped, paused,
-// ended) not at all until something is asked of it (wake()).
+// The thread sleeps whenever it has nothing to do: while the music plays it wakes once the
+// device has taken two buffers out of the full ring, and renders them again; while the
+// music is silent (stopped, paused, ended) it sleeps until something is asked of it (wake()).
 class MidiFeed {
   public:
     static constexpr int kRingFrames = 4096;   // 93 ms at 44.1 kHz
     static constexpr int kRenderFrames = 1024; // rendered at a time, as the device asks
+    // The renderer, once it has filled the ring, sleeps until there is room for this much:
+    // it wakes for every second buffer the device takes, with 46 ms of music still ahead.
+    static constexpr int kWakeRoomFrames = 2 * kRenderFrames;
     using Clock = std::chrono::steady_clock;
 
     // What the thread does besides rendering; here, keeping the audio device open while
@@ -67,7 +70,7 @@ class MidiFeed {
 
   private:
     void run();
-    bool hasRoom() const;
+    int room() const;
     void renderBlock(std::vector<std::int16_t>& block);
     void sleepUntil(Clock::time_point next);
 

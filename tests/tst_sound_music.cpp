@@ -266,8 +266,9 @@ class SoundMusicTest : public QObject {
         music.Play();
 
         // Pull sizes that do not divide the ring, so that reads wrap at every offset; none
-        // larger than what the renderer keeps ready (it refills a whole block at a time).
-        const int pulls[] = {1000, 333, 3000, 1, 2047};
+        // larger than what the renderer keeps ready (it sleeps until there is room for two
+        // blocks, so at least the rest of the ring and a frame are always there).
+        const int pulls[] = {1000, 333, 2049, 1, 2047};
         std::vector<std::int16_t> expected;
         std::vector<std::int16_t> got;
         std::vector<std::int16_t> chunk;
@@ -275,7 +276,7 @@ class SoundMusicTest : public QObject {
             MidiFeed feed(music);
             for (int round = 0; round < 40; ++round) {
                 const int frames = pulls[round % 5];
-                QVERIFY(frames <= MidiFeed::kRingFrames - MidiFeed::kRenderFrames + 1);
+                QVERIFY(frames <= MidiFeed::kRingFrames - MidiFeed::kWakeRoomFrames + 1);
                 QTRY_VERIFY(feed.bufferedFrames() >= frames);
                 chunk.assign(std::size_t(2 * frames), 1);
                 feed.Pull(chunk.data(), frames);
