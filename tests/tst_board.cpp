@@ -110,8 +110,10 @@ class BoardTest : public QObject {
                                                          << "1,c,h|A--|2/0";
         QTest::newRow("two lifts, two releases pending") << "u1 s1 d u2 s2 d u1 s3 d u2 h"
                                                          << "3,h,h|A*B*A|0/0";
-        QTest::newRow("no carry: the carry's moves do nothing") << "s1 m d h" << "h,h,h|---|0/0";
-        QTest::newRow("a put-down outside a slot does nothing") << "u1 m d" << "c,h,h|---|1/0";
+        QTest::newRow("no carry: the carry's moves do nothing") << "s1 m d h"
+                                                                << "h,h,h|---|0/0";
+        QTest::newRow("a put-down outside a slot does nothing") << "u1 m d"
+                                                                << "c,h,h|---|1/0";
         QTest::newRow("the release frees the slot") << "u1 s1 d u1 h r1"
                                                     << "h,h,h|---|0/0";
     }
@@ -254,6 +256,12 @@ class BoardTest : public QObject {
             << QByteArray("B\xE4R") << QVector<int>{1, 0, 17} << true << QByteArray("BAR");
         QTest::newRow("wrong umlaut")
             << QByteArray("B\xE4R") << QVector<int>{1, 27, 17} << true << QByteArray("BR");
+        QTest::newRow("ten letters, the longest word")
+            << QByteArray("ABCDEFGHIJ") << QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << true
+            << QByteArray("ABCDEFGHIJ");
+        QTest::newRow("ten letters, the last missing")
+            << QByteArray("ABCDEFGHIJ") << QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, -1} << false
+            << QByteArray("ABCDEFGHI");
     }
     void rowCheck() {
         QFETCH(QByteArray, word);

@@ -24,10 +24,12 @@ play_packages=(
 test_packages=(
   ninja-build lld
   xvfb xauth xdotool imagemagick x11-utils openbox
+  libxfixes3 # the cursor the X server shows, read in the tests
   clang
   appstream desktop-file-utils
   dpkg-dev lintian
   reuse
+  clang-format-14 shellcheck # the format and lint check; Debian 12's clang-format, pinned
   python3
   python3-pyatspi at-spi2-core dbus-x11 qt6-base-private-dev # what a screen reader reads, in the tests
   weston xwayland qt6-wayland # the game on a Wayland compositor, natively and through XWayland
