@@ -16,13 +16,15 @@ a=$(cd "${1:?usage: $0 <build A> <build B> [seconds]}" && pwd)
 b=$(cd "${2:?usage: $0 <build A> <build B> [seconds]}" && pwd)
 seconds=${3:-6}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=../tests/real_window/xvfb.sh
 source "$source_dir/tests/real_window/xvfb.sh"
 work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb "$work" 1280x1024x24
 
 record() { # <build folder> <mix file>
-    local app="$work/app-$(basename "$2")"
+    local app
+    app="$work/app-$(basename "$2")"
     mkdir "$app"
     cp "$1/mirelo" "$1/libmirelo-sound.so" "$source_dir/assets/music/Song1.mid" \
         "$source_dir/assets/data/Settings.dat" "$app/"
