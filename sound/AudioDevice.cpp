@@ -82,8 +82,7 @@ void AudioDevice::PlayCue(Cue cue) {
         return; // the sound is still starting
     std::unique_lock<std::mutex> guard(lock_, std::try_to_lock);
     if (guard.owns_lock() && open_) {
-        cues_.play(cue);
-        lastCueAt_ = Clock::now().time_since_epoch().count();
+        play(cue);
         return;
     }
     if (guard.owns_lock())
@@ -98,13 +97,23 @@ void AudioDevice::PlayCue(Cue cue) {
         feed_->wake();
 }
 
-void AudioDevice::playPending() {
-    for (PendingCue& slot : pending_) {
-        if (slot.waiting.exchange(false)) {
-            cues_.play(static_cast<Cue>(slot.cue.load()));
-            lastCueAt_ = Clock::now().time_since_epoch().count();
-        }
+void AudioDevice::play(Cue cue) {
+    const Clock::time_point end = Clock::now() + std::chrono::microseconds(cues_.play(cue));
+    // The other channel's cue may sound on beyond this one's end.
+    Clock::rep was = cuesEndAt_.load();
+    while (was < end.time_since_epoch().count() &&
+           !cuesEndAt_.compare_exchange_weak(was, end.time_since_epoch().count())) {
     }
+}
+
+void AudioDevice::playPending() {
+    for (PendingCue& slot : pending_)
+        if (slot.waiting.exchange(false))
+            play(static_cast<Cue>(slot.cue.load()));
+}
+
+void AudioDevice::threadEnds() {
+    SDL_TLSCleanup(); // SDL keeps per-thread data that only its own threads free
 }
 
 void AudioDevice::dropPending() {
@@ -165,8 +174,8 @@ bool AudioDevice::tend(Clock::time_point& next) {
         playPending();
     }
     if (!muted) {
-        const Clock::time_point cueAt{Clock::duration(lastCueAt_.load())};
-        lastHeard_ = std::max(lastHeard_, cueAt);
+        const Clock::time_point cuesEnd{Clock::duration(cuesEndAt_.load())};
+        lastHeard_ = std::max(lastHeard_, std::min(cuesEnd, now));
         if (music_.wantsBlocks())
             lastHeard_ = now;
     }
@@ -175,11 +184,6 @@ bool AudioDevice::tend(Clock::time_point& next) {
         return true;
     }
     std::lock_guard<std::mutex> guard(lock_);
-    if (!muted && Mix_Playing(-1) > 0) { // a long cue still sounds
-        lastHeard_ = now;
-        next = now + quietBeforeClosing_;
-        return true;
-    }
     // What the ring still holds was rendered ahead of the clock by that much.
     if (feed_) {
         following_ = music_.wantsBlocks();

@@ -47,6 +47,7 @@ class AudioDevice : public MidiFeed::Keeper, public CuePlayer, public SoundSwitc
 
     // MidiFeed::Keeper, on the feed's thread.
     bool tend(Clock::time_point& next) override;
+    void threadEnds() override;
     // CuePlayer: any thread; never waits for the device to open.
     void PlayCue(Cue cue) override;
     // SoundSwitch: silences the finished mix; the device closes a few seconds later.
@@ -60,6 +61,7 @@ class AudioDevice : public MidiFeed::Keeper, public CuePlayer, public SoundSwitc
     bool openDevice();  // with lock_ held
     void closeDevice(); // with lock_ held
     void playPending(); // with lock_ held
+    void play(Cue cue); // with lock_ held
     void dropPending();
     void followClock(Clock::time_point now);
     static void PostMix(void* self, Uint8* stream, int length);
@@ -75,7 +77,8 @@ class AudioDevice : public MidiFeed::Keeper, public CuePlayer, public SoundSwitc
     std::atomic<bool> adopted_{false};
     std::atomic<bool> shutDown_{false};
     std::atomic<bool> muted_{false};
-    std::atomic<Clock::rep> lastCueAt_{0};
+    // When the last cue started ends, in ticks of the clock.
+    std::atomic<Clock::rep> cuesEndAt_{0};
     PendingCue pending_[CueChannels::kChannels];
 
     // The feed thread's own.

@@ -46,7 +46,7 @@ void CueChannels::open(int rate, Uint16 format, int channels) {
     channels_ = channels;
 }
 
-void CueChannels::play(Cue cue) {
+long long CueChannels::play(Cue cue) {
     const int n = CueNumber(cue);
     const bool refusal = cue == Cue::KeyRefused;
     const bool numbered = refusal || (n >= kFirstCue && n <= kLastCue);
@@ -66,17 +66,21 @@ void CueChannels::play(Cue cue) {
             qCWarning(lcSound) << "cue" << n
                                << "cannot be converted for the audio device:" << SDL_GetError();
         warned_[logged] = true;
-        return;
+        return 0;
     }
     next.chunk = Mix_QuickLoad_RAW(next.samples.data(), Uint32(next.samples.size()));
     if (!next.chunk)
-        return;
+        return 0;
     const int channel = channelOf(cue);
     Mix_PlayChannel(channel, next.chunk, 0); // halts whatever this channel played
     Playing& slot = playing_[std::size_t(channel)];
     if (slot.chunk)
         Mix_FreeChunk(slot.chunk); // no longer on any channel
     slot = std::move(next);
+    const long long frameBytes = (SDL_AUDIO_BITSIZE(format_) / 8) * channels_;
+    return frameBytes > 0 && rate_ > 0
+               ? (long long)(slot.samples.size()) / frameBytes * 1000000 / rate_
+               : 0;
 }
 
 void CueChannels::release() {

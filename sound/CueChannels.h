@@ -33,8 +33,9 @@ class CueChannels {
 
     // The device's format, as it opened.
     void open(int rate, Uint16 format, int channels);
-    // Starts the cue on its channel, halting what that channel played.
-    void play(Cue cue);
+    // Starts the cue on its channel, halting what that channel played; returns how long
+    // it sounds, in microseconds (0: nothing plays).
+    long long play(Cue cue);
     // Frees the samples of the last cues; the device has closed.
     void release();
 

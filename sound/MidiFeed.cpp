@@ -78,6 +78,8 @@ void MidiFeed::run() {
         }
         sleepUntil(next);
     }
+    if (keeper_)
+        keeper_->threadEnds();
 }
 
 void MidiFeed::renderBlock(std::vector<std::int16_t>& block) {

@@ -44,6 +44,8 @@ class MidiFeed {
         // and sets `next` to when it wants to be called again without a wake-up (left
         // alone: not before the next one).
         virtual bool tend(Clock::time_point& next) = 0;
+        // Called on the feed's thread as it ends.
+        virtual void threadEnds() {}
     };
 
     // The renderer loads the soundfont, if one is given, before it renders anything.
