@@ -130,7 +130,9 @@ void AudioDevice::followClock(Clock::time_point now) {
         std::chrono::nanoseconds(music_.lastRequestAt()))};
     const Clock::time_point split = std::clamp(requested, followedUntil_, now);
     auto frames = [](Clock::duration d) {
-        return int(std::chrono::duration_cast<std::chrono::microseconds>(d).count() * kRate /
+        // Longer than any song and its last notes; the count stays within an int.
+        const auto bounded = std::min<Clock::duration>(d, std::chrono::hours(1));
+        return int(std::chrono::duration_cast<std::chrono::microseconds>(bounded).count() * kRate /
                    1000000);
     };
     music_.followClock(frames(split - followedUntil_), frames(now - split));
