@@ -12,13 +12,13 @@
 # Usage: tools/build-package.sh [--source] <output folder> [dpkg-buildpackage options]
 #   Without --source: the binary package (-b); with it: the source package (-S) alone.
 #   The output folder gets the .deb, .changes, .buildinfo (and for -S the .dsc and the
-#   tarballs) and build.log. Needs dpkg-dev, debhelper and the Build-Depends
+#   tarballs) and the log, build-binary.log or build-source.log. Needs dpkg-dev, debhelper and the Build-Depends
 #   (tools/install-deps.sh --tests); tools/build-in-chroot.sh builds with nothing else.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-kind=-b
+kind=-b log=build-binary.log
 if [ "${1:-}" = --source ]; then
-    kind=-S
+    kind=-S log=build-source.log
     shift
 fi
 out=${1:?usage: $0 [--source] <output folder> [dpkg-buildpackage options]}
@@ -34,11 +34,11 @@ make_source_tree "$root" "$work"
 # The build follows dpkg-buildflags alone, not a developer's environment.
 unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS MAKEFLAGS DEB_BUILD_OPTIONS
 status=0
-(cd "$work/$source_folder" && dpkg-buildpackage -us -uc "$kind" "$@") >"$out/build.log" 2>&1 ||
+(cd "$work/$source_folder" && dpkg-buildpackage -us -uc "$kind" "$@") >"$out/$log" 2>&1 ||
     status=$?
 if [ "$status" -ne 0 ]; then
-    tail -40 "$out/build.log" >&2
-    echo "dpkg-buildpackage $kind failed (the whole log: $out/build.log)" >&2
+    tail -40 "$out/$log" >&2
+    echo "dpkg-buildpackage $kind failed (the whole log: $out/$log)" >&2
     exit "$status"
 fi
 find "$work" -maxdepth 1 -type f ! -name '*.orig.tar.*' -exec cp {} "$out/" \;
