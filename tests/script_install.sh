@@ -126,6 +126,40 @@ expect_file "$metainfo"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "$metainfo does not name the installed desktop entry"
+# What a software centre shows besides: the licence, the content rating, the newest release
+# as the Debian changelog has it (its upstream version, its date), and the screenshot of the
+# repository, captioned, at its own size.
+python3 - "$metainfo" "$root" <<'PY' || fail "$metainfo does not match the changelog or the screenshot"
+import email.utils
+import os
+import struct
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+component = ET.parse(sys.argv[1]).getroot()
+root = sys.argv[2]
+assert component.findtext("project_license") == "GPL-3.0-or-later", "project_license"
+assert component.find("content_rating[@type='oars-1.1']") is not None, "content_rating"
+changelog = os.path.join(root, "debian", "changelog")
+def field(name):
+    return subprocess.run(["dpkg-parsechangelog", "-l", changelog, "-S", name],
+                          capture_output=True, text=True, check=True).stdout.strip()
+upstream = field("Version").rsplit("-", 1)[0]
+date = email.utils.parsedate_to_datetime(field("Date")).date().isoformat()
+release = component.find("releases/release")
+assert (release.get("version"), release.get("date")) == (upstream, date), \
+    "release %s of %s, changelog %s of %s" % (release.get("version"), release.get("date"), upstream, date)
+shot = component.find("screenshots/screenshot[@type='default']")
+assert shot.findtext("caption"), "no caption"
+image = shot.find("image[@type='source']")
+assert image.text.startswith("https://") and image.text.endswith("/screenshot.png"), image.text
+with open(os.path.join(root, "doc", "screenshot.png"), "rb") as f:
+    head = f.read(24)
+assert head[:8] == b"\x89PNG\r\n\x1a\n", "doc/screenshot.png is no PNG"
+size = struct.unpack(">II", head[16:24])
+assert size == (int(image.get("width")), int(image.get("height"))), \
+    "doc/screenshot.png is %dx%d, the metainfo says %sx%s" % (*size, image.get("width"), image.get("height"))
+PY
 
 # An update replaces what the install shipped; the players' own files are elsewhere.
 printf 'damaged' >"$data/WordData.dat"
