@@ -250,4 +250,9 @@ fi
 snapshot >"$work/tree-after"
 diff "$work/tree-before" "$work/tree-after" || fail "root's game changed the installed files"
 ls -l "$root_home/.local/share/Mirelo"
+
+# The autopkgtest (debian/tests/play-a-round), on the unpacked package.
+mkdir "$work/autopkgtest"
+(cd "$root" && MIRELO_INSTALLED_ROOT="$tree" AUTOPKGTEST_TMP="$work/autopkgtest" \
+    bash debian/tests/play-a-round) || fail "the autopkgtest failed on the unpacked package"
 echo "package $(basename "$deb"): lintian, control fields, contents, removal, players' and root's data: all good"

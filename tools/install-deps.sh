@@ -12,6 +12,9 @@
 #                                         Debian package among them)
 #        tools/install-deps.sh --bench    that, and the X server and session bus that
 #                                         tools/bench.sh measures on
+#        tools/install-deps.sh --packaging  the tests' set, and what a packager's checks add:
+#                                         the clean chroot (tools/build-in-chroot.sh), the
+#                                         autopkgtest runner and diffoscope
 set -euo pipefail
 
 play_packages=(
@@ -25,7 +28,7 @@ test_packages=(
   xvfb xauth xdotool imagemagick x11-utils openbox
   clang
   appstream desktop-file-utils
-  dpkg-dev lintian
+  dpkg-dev debhelper lintian man-db # the Debian package and the manual pages
   reuse
   python3
   python3-pyatspi at-spi2-core dbus-x11 qt6-base-private-dev # what a screen reader reads, in the tests
@@ -34,13 +37,15 @@ test_packages=(
 )
 
 bench_packages=(xvfb dbus-daemon)
+packaging_packages=(debootstrap autopkgtest diffoscope-minimal)
 
 case "${1:-}" in
 "") packages=("${play_packages[@]}") ;;
 --tests) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
 --bench) packages=("${play_packages[@]}" "${bench_packages[@]}") ;;
+--packaging) packages=("${play_packages[@]}" "${test_packages[@]}" "${packaging_packages[@]}") ;;
 *)
-  echo "usage: $0 [--tests | --bench]" >&2
+  echo "usage: $0 [--tests | --bench | --packaging]" >&2
   exit 2
   ;;
 esac
@@ -71,7 +76,7 @@ install_missing "${packages[@]}"
 
 # The sanitizer and fuzzer runtimes belong to one clang version each: take the ones of the
 # clang that is installed now, whichever version the distribution made the default.
-if [ "${1:-}" = --tests ]; then
+if [ "${1:-}" = --tests ] || [ "${1:-}" = --packaging ]; then
   clang_major=$(clang -dumpversion | cut -d. -f1)
   install_missing "libclang-rt-$clang_major-dev"
 fi
