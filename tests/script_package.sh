@@ -212,6 +212,7 @@ for case in fresh record locked; do
     [ "$status" -eq 0 ] || break
 done
 if [ "$status" -ne 0 ]; then
+    # shellcheck disable=SC2154 # start_xvfb (tests/real_window/xvfb.sh) sets it
     kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb on $DISPLAY ended during the run (ended from outside?)"
     echo "--- program output ---"
     cat "$work/program.log" 2>/dev/null || true
