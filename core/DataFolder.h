@@ -10,13 +10,13 @@
 
 // Where the game keeps its word list, options and high scores.
 //
-// A copy of the game in a folder its player can write keeps them beside the executable.
-// An installed copy (under /usr) cannot: there every player gets a folder of their own,
-// filled at the first start with the word list and options that came with the game, never
-// over files already there. If that folder cannot be made, the game plays on with the
-// files beside the executable and problem says why, in the player's language. A folder of
-// the player's that holds their word list but cannot be written is read as it is, and
-// problem says that nothing is saved there.
+// A copy of the game in a folder of its own that its player can write keeps them beside the
+// executable. An installed copy, and a copy in a folder the player cannot write, give every
+// player a folder of their own instead, filled at the first start with the word list and
+// options that came with the game, never over files already there. If that folder cannot be
+// made, the game plays on with the shipped files and problem says why, in the player's
+// language. A folder of the player's that holds their word list but cannot be written is
+// read as it is, and problem says that nothing is saved there.
 struct DataFolder {
     QString dir;               // with its trailing separator
     bool besideProgram = true; // dir is the program's own folder
