@@ -47,8 +47,8 @@ QString fromWindows1252(const QByteArray& bytes) {
         const auto u = static_cast<unsigned char>(b);
         if (u >= 0x80 && u < 0xA0 && kHighControlBlock[u - 0x80] != 0)
             out.append(QChar(kHighControlBlock[u - 0x80]));
-        else
-            out.append(QChar(char16_t(u))); // Latin-1 range, and the unassigned bytes as C1 controls
+        else // Latin-1 range, and the unassigned bytes as C1 controls
+            out.append(QChar(char16_t(u)));
     }
     return out;
 }

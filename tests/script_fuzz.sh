@@ -30,7 +30,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The targets write a data file per input; memory keeps that off a disk shared with others.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-    export TMPDIR=$(mktemp -d /dev/shm/mirelo-fuzz.XXXXXX)
+    TMPDIR=$(mktemp -d /dev/shm/mirelo-fuzz.XXXXXX)
+    export TMPDIR
     trap 'rm -rf "$work" "$TMPDIR"' EXIT
 fi
 findings="$fuzz_build/findings"
@@ -63,7 +64,8 @@ for target in "${targets[@]}"; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     echo "$target: ${runs:-?} executions in $seconds s, $(ls "$corpus" | wc -l) corpus inputs"
     if [ "$status" -ne 0 ] || sanitizer_report "$log" ||
-        ls "$findings/$target" | grep -E -q '^(crash|leak|timeout|oom)-'; then
+        find "$findings/$target" -maxdepth 1 -regextype egrep \
+            -regex '.*/(crash|leak|timeout|oom)-[^/]*' | grep -q .; then
         echo "FAIL: $target found a fault (exit $status); inputs in $findings/$target"
         grep -E -A25 'ERROR:|runtime error:|check failed:|deadly signal' "$log" | head -60
         failed=1

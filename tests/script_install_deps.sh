@@ -61,7 +61,7 @@ for needed in cmake g++ qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev libmpg1
     grep -qx "$needed" "$work/tests" || fail "a tester's run does not install $needed"
 done
 for tester_only in xvfb xdotool imagemagick clang lintian debhelper dpkg-dev man-db lld \
-    ninja-build python3 weston xwayland qt6-wayland; do
+    ninja-build python3 weston xwayland qt6-wayland clang-format-14 shellcheck; do
     grep -qx "$tester_only" "$work/play" && fail "a player's run installs $tester_only"
     grep -qx "$tester_only" "$work/tests" || fail "a tester's run does not install $tester_only"
 done

@@ -59,8 +59,8 @@ start_and_end() {
     "$app/mirelo" >>"$work/game.log" 2>&1 &
     game=$!
     # Once the game listens, a second start hands over to it and ends with 0.
-    local again=1 tries
-    for tries in $(seq 1 100); do
+    local again=1
+    for _ in $(seq 1 100); do
         [ -n "$(find "$work/run" -type s)" ] && break
         kill -0 "$game" 2>/dev/null || break
         sleep 0.1

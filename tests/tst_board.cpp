@@ -110,8 +110,10 @@ class BoardTest : public QObject {
                                                          << "1,c,h|A--|2/0";
         QTest::newRow("two lifts, two releases pending") << "u1 s1 d u2 s2 d u1 s3 d u2 h"
                                                          << "3,h,h|A*B*A|0/0";
-        QTest::newRow("no carry: the carry's moves do nothing") << "s1 m d h" << "h,h,h|---|0/0";
-        QTest::newRow("a put-down outside a slot does nothing") << "u1 m d" << "c,h,h|---|1/0";
+        QTest::newRow("no carry: the carry's moves do nothing") << "s1 m d h"
+                                                                << "h,h,h|---|0/0";
+        QTest::newRow("a put-down outside a slot does nothing") << "u1 m d"
+                                                                << "c,h,h|---|1/0";
         QTest::newRow("the release frees the slot") << "u1 s1 d u1 h r1"
                                                     << "h,h,h|---|0/0";
     }

@@ -30,6 +30,7 @@ test_packages=(
   appstream desktop-file-utils
   dpkg-dev debhelper lintian man-db # the Debian package and the manual pages
   reuse
+  clang-format-14 shellcheck # the format and lint check; Debian 12's clang-format, pinned
   python3
   python3-pyatspi at-spi2-core dbus-x11 qt6-base-private-dev # what a screen reader reads, in the tests
   weston xwayland qt6-wayland # the game on a Wayland compositor, natively and through XWayland

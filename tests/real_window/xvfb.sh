@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Mirelo developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -28,7 +29,8 @@ start_xvfb() {
         cat "$folder/xvfb.log" >&2
         return 1
     fi
-    export DISPLAY=":$(head -n 1 "$folder/display" | tr -d '[:space:]')"
+    DISPLAY=":$(head -n 1 "$folder/display" | tr -d '[:space:]')"
+    export DISPLAY
 }
 
 # stop_xvfb: ends the server start_xvfb started, if any.
