@@ -183,4 +183,4 @@ grep -qx "Exec=/usr/games/mirelo" "$work/stage/usr/share/applications/$id.deskto
     fail "the staged desktop entry does not start /usr/games/mirelo"
 [ ! -e "$work/stage/usr/bin" ] || fail "the staged install puts something into /usr/bin"
 
-echo "install layout, launcher, desktop entry, icons, metainfo and update: all good"
+echo "install layout, programs, manual pages, desktop entry, icons, metainfo, root run and update: all good"
