@@ -31,17 +31,22 @@ bool databaseMadeWithApplication() {
 
 } // namespace
 
-FontWarmUp::FontWarmUp() {
+FontWarmUp::Steps FontWarmUp::systemSteps() {
+    return {[] { FcInit(); }, databaseMadeWithApplication, fillFontDatabase};
+}
+
+FontWarmUp::FontWarmUp(Steps steps)
+    : databaseMadeWithApplication_(steps.databaseMadeWithApplication) {
     // The locale is set first, as QApplication sets it, so that it does not change under the
     // thread while fontconfig reads the numbers in its files.
     std::setlocale(LC_ALL, "");
-    reader_ = std::thread(
-        [withDatabase = withDatabase_.get_future(), mainProcessor = ProcessorToLeave()]() mutable {
-            mainProcessor.leave();
-            FcInit();
-            if (withDatabase.get())
-                fillFontDatabase();
-        });
+    reader_ = std::thread([withDatabase = withDatabase_.get_future(),
+                           mainProcessor = ProcessorToLeave(), steps = std::move(steps)]() mutable {
+        mainProcessor.leave();
+        steps.readConfiguration();
+        if (withDatabase.get())
+            steps.fillDatabase();
+    });
 }
 
 FontWarmUp::~FontWarmUp() {
@@ -51,7 +56,7 @@ FontWarmUp::~FontWarmUp() {
 FontWarmUp::WhileApplicationLives FontWarmUp::applicationMade() {
     if (!told_) {
         told_ = true;
-        withDatabase_.set_value(databaseMadeWithApplication());
+        withDatabase_.set_value(databaseMadeWithApplication_());
     }
     return WhileApplicationLives(*this);
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -15,7 +16,17 @@
 // fontconfig and Qt's font database are thread-safe, and Qt's own calls find the work done.
 class FontWarmUp {
   public:
-    FontWarmUp();
+    // The thread's work, in its order; tests give work of their own.
+    struct Steps {
+        std::function<void()> readConfiguration;
+        // Asked on the main thread once the application is made: whether fillDatabase runs.
+        std::function<bool()> databaseMadeWithApplication;
+        std::function<void()> fillDatabase;
+    };
+    // fontconfig's files, then Qt's font database where the platform made it.
+    static Steps systemSteps();
+
+    explicit FontWarmUp(Steps steps = systemSteps());
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
@@ -42,6 +53,7 @@ class FontWarmUp {
     void wait();
 
   private:
+    std::function<bool()> databaseMadeWithApplication_;
     std::promise<bool> withDatabase_;
     bool told_ = false;
     std::thread reader_;

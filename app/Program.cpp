@@ -23,6 +23,7 @@
 #include "TForm2.h"
 #include "TForm3.h"
 #include "TForm4.h"
+#include "WindowOnScreen.h"
 
 namespace {
 
@@ -127,6 +128,9 @@ TForm1& Program::mainWindow() {
 
 void Program::bringToFront(const QByteArray& activationToken) {
     TForm1& main = parts_->form1;
+    // A window whose showing the window manager lost is mapped now, or never; a minimized one
+    // is on the screen for this and comes back below.
+    showAgainIfOffScreen(&main);
     main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
     main.show();
     main.raise();

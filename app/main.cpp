@@ -9,10 +9,12 @@
 #include "DisplayPlatform.h"
 #include "FontWarmUp.h"
 #include "MessageBoxes.h"
+#include "ProcessSignals.h"
 #include "Program.h"
 #include "ProgramFolder.h"
 #include "SingleInstance.h"
 #include "TForm1.h"
+#include "WindowOnScreen.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ QString runningGameDoesNotAnswer(const QString& dataDir) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // First of all, before any thread is started: a shutdown or a logout while the program
+    // starts ends it as "Beenden" does, once the game that handles them is made.
+    ProcessSignals::holdUntilHandled();
     askForPlatform();
     FontWarmUp fonts; // while Qt and the windows are made
     QApplication application(argc, argv);
@@ -46,6 +51,8 @@ int main(int argc, char* argv[]) {
     case SingleInstance::Outcome::HandedOver:
         return 0;
     case SingleInstance::Outcome::Unreachable:
+        // This start holds nothing to give up; a shutdown may end it while its box is open.
+        ProcessSignals::stopHolding();
         MessageBoxes().error(runningGameDoesNotAnswer(data.dir));
         return 1;
     case SingleInstance::Outcome::First:
@@ -58,6 +65,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(&application, &QCoreApplication::aboutToQuit,
                      [&instance] { instance.release(); });
     fonts.wait();
-    program.mainWindow().show();
+    showOnScreen(&program.mainWindow());
     return application.exec();
 }

@@ -40,6 +40,15 @@ constexpr int LetterIndex(char c) {
     return umlaut >= 0 ? kLetterAe + umlaut : kNoLetter;
 }
 
+// The capital that a LetterIndex shows (Windows-1252), or '\0' for kNoLetter.
+constexpr char LetterCharacter(int letterIndex) {
+    if (letterIndex >= 0 && letterIndex < kAlphabetLetters)
+        return static_cast<char>('A' + letterIndex);
+    if (letterIndex >= kLetterAe && letterIndex <= kLetterUe)
+        return kUmlauts[letterIndex - kLetterAe].capital;
+    return '\0';
+}
+
 // True for the characters a word can be solved with: "A"-"Z", "a"-"z" and the six umlauts.
 constexpr bool isPlayableCharacter(char c) {
     const auto u = static_cast<unsigned char>(c);

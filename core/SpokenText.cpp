@@ -5,13 +5,11 @@
 #include "SpokenText.h"
 
 #include "LetterIndex.h"
+#include "Windows1252.h"
 
 QString spokenLetter(int letterIndex) {
-    if (letterIndex >= 0 && letterIndex < kAlphabetLetters)
-        return QChar(u'A' + letterIndex);
-    if (letterIndex >= kLetterAe && letterIndex <= kLetterUe)
-        return QChar(u"ÄÖÜ"[letterIndex - kLetterAe]);
-    return {};
+    const char letter = LetterCharacter(letterIndex);
+    return letter == '\0' ? QString() : fromWindows1252(QByteArray(1, letter));
 }
 
 QString spokenTile(int letterIndex, TilePlace place, int slot) {

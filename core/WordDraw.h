@@ -10,7 +10,7 @@ class RandomSource;
 struct WordTable;
 
 // Draws the number of an entry not yet played in this run, uniformly among the entries
-// before the first empty one, and marks it played. When every playable entry has been
-// played the marks are cleared and the list starts over. Returns 0 when the list has no
-// word at all.
+// before the first empty one whose word the tiles can lay, and marks it played. When every
+// such entry has been played the marks are cleared and the list starts over. Returns 0 when
+// the list has no word the tiles can lay.
 int drawWord(const WordTable& table, QBitArray& usedWords, RandomSource& random);

@@ -57,7 +57,7 @@ void TForm1::drawBoard() {
         const QCursor& hand = carrying ? Cursors.crGrabbing : Cursors.crGrab;
         for (int s = 1; s <= Board::kColumns; ++s)
             SlotPanels[s]->setCursor(hand);
-        setCursor(hand);
+        showWindowCursor(this, hand);
         carryCursorShown_ = carrying;
     }
     drawArrow();

@@ -17,6 +17,7 @@
 #include "Dialogs.h"
 #include "GameState.h"
 #include "InputRouting.h"
+#include "PlayableWord.h"
 #include "SecondaryWindow.h"
 #include "SoundPlayers.h"
 #include "Windows1252.h"
@@ -43,6 +44,23 @@ const QString kWordFileNotSaved =
 const QString kSettingsNotSaved =
     QStringLiteral("Die Einstellungen konnten nicht in „Settings.dat“ gespeichert werden.\n"
                    "Sie gelten nur, bis das Programm beendet wird.");
+
+// The tiles show "A" to "Z", "Ä", "Ö" and "Ü" only; a word with any other character would
+// deal a round nobody can solve. characters holds each such character once.
+QString noTileNotice(const QString& characters) {
+    QStringList quoted;
+    for (char32_t c : characters.toUcs4())
+        quoted << QStringLiteral("kein „%1“").arg(QString::fromUcs4(&c, 1));
+    const QString cannotHold =
+        quoted.size() == 1
+            ? quoted.first()
+            : QStringList(quoted.mid(0, quoted.size() - 1)).join(QStringLiteral(", ")) +
+                  QStringLiteral(" und ") + quoted.last();
+    return QStringLiteral("Das Wort kann %1 enthalten: Dafür gibt es %2.\n"
+                          "Erlaubt sind A bis Z, Ä, Ö und Ü. Statt „ß“ kannst Du „ss“ schreiben.")
+        .arg(cannotHold, quoted.size() == 1 ? QStringLiteral("keinen Spielstein")
+                                            : QStringLiteral("keine Spielsteine"));
+}
 
 // The window's fonts stand in for narrower Windows fonts, so a text that fitted its control
 // there can be a few pixels too wide here. Such a control grows to the right, where the
@@ -278,6 +296,15 @@ void TForm4::Button2Click() {
     cues_.PlayCue(Cue::Button);
     const QByteArray word = wordFieldBytes();
     const SavePlan plan = planSave(state_.WordTable, word);
+    // Only a new word is refused: a word already in the list keeps its entry, and its hint
+    // may still be mended.
+    const QString withoutTile = charactersWithoutTile(Edit1->text());
+    if (plan.kind != SavePlan::ReplaceHint && !withoutTile.isEmpty()) {
+        // Nothing is stored and both fields keep their text, so the player only has to
+        // mend the word.
+        dialogs_.inform(noTileNotice(withoutTile));
+        return;
+    }
     if (plan.kind == SavePlan::TableFull) {
         // Nothing is stored and both fields keep their text, so the player can delete a
         // word and save again without typing it anew.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <fluidsynth.h>
+#include <mutex>
 
 #include "MidiFile.h"
 #include "SoundLog.h"
@@ -92,6 +93,15 @@ bool MidiMusic::startSynth() {
     if (synth_ || synthFailed_)
         return bool(synth_);
     synthFailed_ = true; // until it is done
+    // The synthesizer renders into the game's own buffer and plays through none of
+    // FluidSynth's audio drivers. Left to itself, making the settings would set them all up,
+    // and SDL's asks SDL for its devices while the sound's start-up thread is starting SDL's
+    // audio. The list is FluidSynth's own, made once and before any settings.
+    static std::once_flag noAudioDrivers;
+    std::call_once(noAudioDrivers, [] {
+        const char* none[] = {nullptr};
+        fluid_audio_driver_register(none);
+    });
     settings_.reset(new_fluid_settings());
     if (!settings_) {
         qCWarning(lcSound) << "the synthesizer's settings cannot be created; no music";

@@ -30,8 +30,16 @@ WordTable makeWordTable(const QVector<std::pair<QString, QString>>& words) {
 
 QVector<std::pair<QString, QString>> numberedWords(int count) {
     QVector<std::pair<QString, QString>> words;
-    for (int i = 0; i < count; ++i)
-        words.append({QStringLiteral("W%1").arg(i + 1), QStringLiteral("Hinweis")});
+    // Letters, not digits: a digit lays no tile, and such a word is never dealt.
+    for (int i = 0; i < count; ++i) {
+        QString word = QStringLiteral("W");
+        for (int n = i;; n = n / 26 - 1) {
+            word.insert(1, QChar(u'A' + n % 26));
+            if (n < 26)
+                break;
+        }
+        words.append({word, QStringLiteral("Hinweis")});
+    }
     return words;
 }
 

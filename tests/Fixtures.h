@@ -67,7 +67,7 @@ struct TempExeDir {
 
 // A packed word table from (word, hint) pairs given as Unicode text.
 WordTable makeWordTable(const QVector<std::pair<QString, QString>>& words);
-// The words "W1", "W2" ... with a hint each.
+// The words "WA", "WB" ... "WZ", "WAA" ... with a hint each.
 QVector<std::pair<QString, QString>> numberedWords(int count);
 
 // Writes each letter on tile p and puts that tile into slot p with the moves of the mouse;

@@ -102,6 +102,18 @@ class AnnouncementsTest : public QObject {
                                       QStringLiteral("Das ist nicht das gesuchte Wort!")}));
     }
 
+    // A tile lifted off a bought letter and sent home uncovers the letter.
+    void aTileSentHomeFromABoughtLetterUncoversIt() {
+        Heard h({{QStringLiteral("Uhr"), QStringLiteral("h")}});
+        h.start();            // H, R, U
+        h.game->sellLetter(); // in order: U into slot 1
+        h.place(3, 1);        // the U tile onto it
+        h.said.clear();
+        h.game->pickUp(3);
+        h.game->sendHome();
+        QCOMPARE(h.said, QStringList{QStringLiteral("Feld 1: gekaufter Buchstabe U")});
+    }
+
     void solvedWordTellsTheNewScore() {
         Heard h({{QStringLiteral("Ei"), QStringLiteral("h")},
                  {QStringLiteral("Uhr"), QStringLiteral("h")}});
@@ -230,11 +242,12 @@ class AnnouncementsTest : public QObject {
 
     void stateKeySentence() {
         Heard h({{QStringLiteral("Uhr"), QStringLiteral("h")}});
-        h.start();            // H, R, U
-        h.place(3, 1);        // U in slot 1
-        h.game->sellLetter(); // in order: U in slot 1, under the tile
-        h.game->sellLetter(); // H in slot 2
-        h.game->pickUp(1);    // H carried
+        h.start();                      // H, R, U
+        h.place(3, 1);                  // U in slot 1
+        h.game->sellLetter();           // in order: U in slot 1, under the tile
+        h.game->sellLetter();           // H in slot 2
+        h.game->pickUp(1);              // H carried ...
+        QVERIFY(h.board().snapInto(3)); // ... over slot 3, which holds nothing yet
         h.state().RoundPoints = 17;
         QCOMPARE(spokenRoundState(h.state()),
                  QStringLiteral("Runde 1 von 10. Buchstaben oben: R. Buchstabe H, aufgenommen. "

@@ -256,6 +256,12 @@ class BoardTest : public QObject {
             << QByteArray("B\xE4R") << QVector<int>{1, 0, 17} << true << QByteArray("BAR");
         QTest::newRow("wrong umlaut")
             << QByteArray("B\xE4R") << QVector<int>{1, 27, 17} << true << QByteArray("BR");
+        QTest::newRow("ten letters, the longest word")
+            << QByteArray("ABCDEFGHIJ") << QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << true
+            << QByteArray("ABCDEFGHIJ");
+        QTest::newRow("ten letters, the last missing")
+            << QByteArray("ABCDEFGHIJ") << QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, -1} << false
+            << QByteArray("ABCDEFGHI");
     }
     void rowCheck() {
         QFETCH(QByteArray, word);

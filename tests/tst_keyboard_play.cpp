@@ -180,6 +180,8 @@ class KeyboardPlayTest : public QObject {
                                                                  << "TÜR" << Input::Text;
         QTest::newRow("key codes without text") << "Öl"
                                                 << "ÖL" << Input::Codes;
+        QTest::newRow("the ends of the alphabet") << "Zaun"
+                                                  << "zaun" << Input::Text;
         QTest::newRow("composed umlauts") << "Übermüdet"
                                           << "übermüdet" << Input::Composed;
     }

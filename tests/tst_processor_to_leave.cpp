@@ -67,24 +67,29 @@ class ProcessorToLeaveTest : public QObject {
     void cleanup() { QVERIFY(allowOnly(processors_)); }
 
     void aHelperThreadLeavesItsMakersProcessor_data() {
-        QTest::addColumn<Processors>("forHelper"); // by index among the allowed processors
+        // Processors by index among the allowed ones.
+        QTest::addColumn<int>("forMaker");
+        QTest::addColumn<Processors>("forHelper");
         QTest::addColumn<bool>("leaves");
-        // The maker runs on the first allowed processor.
-        QTest::newRow("another one free") << Processors{0, 1} << true;
-        QTest::newRow("only the maker's") << Processors{0} << false;
-        QTest::newRow("only another") << Processors{1} << false;
+        QTest::newRow("another one free") << 0 << Processors{0, 1} << true;
+        QTest::newRow("another one free, the maker on the second") << 1 << Processors{0, 1} << true;
+        QTest::newRow("only the maker's") << 0 << Processors{0} << false;
+        QTest::newRow("only another") << 0 << Processors{1} << false;
     }
 
     void aHelperThreadLeavesItsMakersProcessor() {
+        QFETCH(int, forMaker);
         QFETCH(Processors, forHelper);
         QFETCH(bool, leaves);
+        if (static_cast<size_t>(forMaker) >= processors_.size())
+            QSKIP("this machine lets the test use too few processors");
         Processors helperProcessors;
         for (const int index : forHelper) {
             if (static_cast<size_t>(index) >= processors_.size())
                 QSKIP("this machine lets the test use too few processors");
             helperProcessors.push_back(processors_[static_cast<size_t>(index)]);
         }
-        const int makers = processors_.front();
+        const int makers = processors_[static_cast<size_t>(forMaker)];
         QVERIFY(allowOnly({makers})); // moves the maker there
         QCOMPARE(sched_getcpu(), makers);
         const ProcessorToLeave maker;

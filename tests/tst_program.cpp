@@ -209,6 +209,54 @@ class ProgramTest : public QObject {
         QCOMPARE(code, 0);
         QVERIFY(endedCleanly);
     }
+
+    // The same while start-up shows a box (here: the song is missing). The box's own loop
+    // ends at the signal; the program must not then come up and run on.
+    void endSignalsEndTheStartUp_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void endSignalsEndTheStartUp() {
+        QFETCH(int, signal);
+        TempExeDir folder; // no Song1.mid
+        QString boxText;
+        int ticksSinceSignal = 0;
+        bool boxStayed = false;
+        QTimer inTheBox;
+        inTheBox.setInterval(10);
+        connect(&inTheBox, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (boxText.isEmpty()) {
+                boxText = box->text();
+                ::raise(signal);
+            } else if (++ticksSinceSignal == 300) {
+                boxStayed = true; // three seconds: the signal did not reach the box
+                box->buttons().first()->click();
+            }
+        });
+        inTheBox.start();
+        Program program(folder.path(), soundModule());
+        inTheBox.stop();
+        QVERIFY2(boxText.startsWith(QStringLiteral("Die Musikdatei „Song1.mid“")),
+                 qPrintable(boxText));
+        QVERIFY(!boxStayed);
+
+        program.mainWindow().show(); // as main() goes on
+        bool endedCleanly = false;
+        const QMetaObject::Connection ending =
+            connect(qApp, &QCoreApplication::aboutToQuit, this, [&] { endedCleanly = true; });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, this, [] { QCoreApplication::exit(2); });
+        giveUp.start(5000);
+        const int code = QApplication::exec();
+        disconnect(ending);
+        QCOMPARE(code, 0);
+        QVERIFY(endedCleanly);
+    }
 };
 
 QTEST_MAIN(ProgramTest)

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "Fixtures.h"
@@ -64,6 +65,42 @@ class RoundRulesTest : public QObject {
             used.setBit(k);
         RandomSource random(1);
         QCOMPARE(drawWord(*table, used, random), kWordCount);
+    }
+
+    // Entries the tiles cannot lay are passed over like played ones, again after the list
+    // starts over, and are left as they were.
+    void drawPassesOverWordsWithoutTiles_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QSet<int>>("dealt");
+        QTest::newRow("sharp s, digit, accent, space")
+            << QStringList{"Straße", "Haus", "Tor1", "Café", "Igel", "zu spät", "Öl"}
+            << QSet<int>{2, 5, 7};
+        QTest::newRow("first and last") << QStringList{"Fuß", "Hund", "Maß"} << QSet<int>{2};
+        QTest::newRow("a question mark stored by the editor")
+            << QStringList{"?", "Baum"} << QSet<int>{2};
+        QTest::newRow("none can be laid") << QStringList{"Fuß", "Maß", "2"} << QSet<int>{};
+    }
+    void drawPassesOverWordsWithoutTiles() {
+        QFETCH(QStringList, words);
+        QFETCH(QSet<int>, dealt);
+        WordTable table{};
+        for (int k = 1; k <= words.size(); ++k)
+            table[k].Word.setText(words[k - 1]);
+        const WordTable before = table;
+        QBitArray used(kWordCount + 1);
+        RandomSource random(5);
+        QSet<int> drawn;
+        for (int round = 0; round < 10 * static_cast<int>(words.size()); ++round) {
+            const int k = drawWord(table, used, random);
+            if (dealt.isEmpty())
+                QCOMPARE(k, 0); // as with an empty list
+            else
+                QVERIFY2(dealt.contains(k), qPrintable(QString::number(k)));
+            drawn.insert(k);
+        }
+        if (!dealt.isEmpty())
+            QCOMPARE(drawn, dealt);
+        QVERIFY(std::memcmp(&table, &before, sizeof table) == 0);
     }
 
     void emptyListDrawsNothing() {

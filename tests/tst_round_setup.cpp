@@ -113,6 +113,38 @@ class RoundSetupTest : public QObject {
         QCOMPARE(shownTiles(game.f()).size(), 4);
     }
 
+    // A word with a character no tile shows ("-", "ß") would lay a blank tile and could not
+    // be solved: it is never dealt, round after round, and stays in the list.
+    void wordsWithoutTilesAreNeverDealt() {
+        GameFixture game({{QStringLiteral("A-"), QStringLiteral("Strich")},
+                          {QStringLiteral("Fuß"), QStringLiteral("Am Bein")},
+                          {QStringLiteral("Haus"), QStringLiteral("Wohnen")}});
+        game.f().NeuesSpiel1Click();
+        for (int round = 1; round <= 10; ++round) {
+            QCOMPARE(game.state().CurrentWord, 3);
+            QVector<int> tiles = shownTiles(game.f());
+            std::sort(tiles.begin(), tiles.end());
+            QCOMPARE(tiles, QVector<int>({0, 7, 18, 20}));
+            if (round < 10)
+                game.f().NeuesWort();
+        }
+        QVERIFY(game.dialogs.informed.isEmpty());
+        QCOMPARE(game.state().WordTable[1].Word.text(), QStringLiteral("A-"));
+        QCOMPARE(game.state().WordTable[2].Word.text(), QStringLiteral("Fuß"));
+    }
+
+    // With no word the tiles can lay, the game does as with an empty list.
+    void listWithoutPlayableWordsIsLikeAnEmptyOne() {
+        GameFixture game({{QStringLiteral("A-"), QStringLiteral("Strich")},
+                          {QStringLiteral("Straße"), QStringLiteral("Fahrbahn")}});
+        game.f().NeuesSpiel1Click();
+        QCOMPARE(game.dialogs.informed.size(), 1);
+        QVERIFY(game.dialogs.informed.first().contains(QStringLiteral("Einstellungen")));
+        QVERIFY(game.f().IntroTimer->Enabled());
+        QVERIFY(!game.f().ZeitTimer->Enabled());
+        QVERIFY(game.f().NeuesSpiel1->isVisible());
+    }
+
     void emptyWordListTellsThePlayerAndStaysOnWelcome() {
         GameFixture game;
         game.f().NeuesSpiel1Click();

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <future>
 #include <optional>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -388,6 +389,38 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(laterStart(folderOf(dir)), Outcome::HandedOver);
     }
 
+    // A later start killed during the hand-over closes its connection before its line: the
+    // game ends that connection (it would otherwise wake the program at once, for ever) and
+    // goes on answering.
+    void aConnectionClosedBeforeItsLineIsEnded() {
+        QTemporaryDir dir;
+        SingleInstance first(folderOf(dir));
+        QCOMPARE(first.outcome(), Outcome::First);
+        const QStringList sockets = socketsBelow(runtime_->path());
+        QCOMPARE(sockets.size(), 1);
+        // Counted by the names the system gives them, not by asking each descriptor, which
+        // other threads own.
+        const auto openConnections = [] {
+            int open = 0;
+            for (const QString& fd :
+                 QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System)) {
+                char target[64] = {};
+                const QByteArray link = QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd);
+                if (::readlink(link.constData(), target, sizeof target - 1) > 0 &&
+                    std::strncmp(target, "socket:", 7) == 0)
+                    ++open;
+            }
+            return open;
+        };
+        const int before = openConnections();
+        const int client = connectTo(sockets.first());
+        QVERIFY(client >= 0);
+        QTRY_COMPARE(openConnections(), before + 2); // taken by the game
+        ::close(client);
+        QTRY_COMPARE(openConnections(), before); // and ended by it
+        QCOMPARE(laterStart(folderOf(dir)), Outcome::HandedOver);
+    }
+
     // With no file descriptor left for a moment, a connection cannot be taken; the game
     // listens on and takes it later.
     void listeningGoesOnAfterAFailedAccept() {
@@ -442,6 +475,44 @@ class SingleInstanceTest : public QObject {
         QVERIFY(S_ISDIR(status.st_mode));
         QCOMPARE(status.st_uid, ::geteuid());
         QCOMPARE(status.st_mode & 0777, 0700u);
+        QCOMPARE(laterStart(folderOf(dir)), Outcome::HandedOver);
+    }
+
+    // A runtime folder of the player's that others may enter (a session's made carelessly, or
+    // one left in the temporary folder) is made private before the socket goes in, and the
+    // socket itself is the player's alone, whatever the file mode mask.
+    void theRuntimeFolderAndSocketArePrivate_data() {
+        QTest::addColumn<bool>("session");
+        QTest::newRow("the session's runtime folder") << true;
+        QTest::newRow("one in the temporary folder") << false;
+    }
+    void theRuntimeFolderAndSocketArePrivate() {
+        QFETCH(bool, session);
+        QTemporaryDir temp;
+        const passwd* user = ::getpwuid(::geteuid());
+        QVERIFY(user);
+        const QString runtime =
+            session ? temp.filePath(QStringLiteral("session"))
+                    : temp.filePath(QStringLiteral("runtime-") + QFile::decodeName(user->pw_name));
+        QVERIFY(QDir().mkdir(runtime));
+        QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0777), 0);
+        const Environment runtimeVariable("XDG_RUNTIME_DIR",
+                                          session ? QFile::encodeName(runtime) : "-");
+        const Environment tmp("TMPDIR", QFile::encodeName(temp.path()));
+        const mode_t maskBefore = ::umask(0);
+        QTemporaryDir dir;
+        SingleInstance first(folderOf(dir));
+        ::umask(maskBefore);
+        QCOMPARE(first.outcome(), Outcome::First);
+
+        struct stat folder {};
+        QCOMPARE(::lstat(QFile::encodeName(runtime).constData(), &folder), 0);
+        QCOMPARE(folder.st_mode & 0777, 0700u);
+        const QStringList sockets = socketsBelow(runtime);
+        QCOMPARE(sockets.size(), 1);
+        struct stat socket {};
+        QCOMPARE(::lstat(QFile::encodeName(sockets.first()).constData(), &socket), 0);
+        QCOMPARE(socket.st_mode & 0777, 0700u);
         QCOMPARE(laterStart(folderOf(dir)), Outcome::HandedOver);
     }
 

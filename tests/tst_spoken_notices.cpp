@@ -169,6 +169,33 @@ class SpokenNoticesTest : public QObject {
         QVERIFY(!round.game.cues.played.contains(Cue::KeyRefused));
     }
 
+    // Right after a box closes no window of the game is active, and the screen reader would
+    // cut a text off as it tells the focus anew: a text waits for an active window, a second
+    // at most, and a text said after such a wait waits as long again.
+    void aTextWaitsForAnActiveWindow() {
+        QVERIFY(!QApplication::activeWindow());
+        QWidget window; // not shown yet: no window is active
+        Announcer notices(&window);
+        QSignalSpy aloud(&notices, &Announcer::saidAloud);
+        const auto afterThisTurn = [] {
+            bool turned = false;
+            QTimer::singleShot(0, [&turned] { turned = true; });
+            while (!turned)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        };
+        notices.say(QStringLiteral("eins"));
+        afterThisTurn();
+        QCOMPARE(aloud.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(aloud.size(), 1, 5000); // no window came: said all the same
+        notices.say(QStringLiteral("zwei"));
+        afterThisTurn();
+        QCOMPARE(aloud.size(), 1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(aloud.size(), 2);
+        QCOMPARE(aloud.at(1).value(0).toString(), QStringLiteral("zwei"));
+    }
+
     void welcomeScreenIsQuiet() {
         GameFixture game;
         game.show();

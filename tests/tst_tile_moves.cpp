@@ -57,6 +57,45 @@ class TileMovesTest : public QObject {
         QCOMPARE(tile->parentWidget(), &r.f());
     }
 
+    // The hand closes the moment a tile is picked up, from the upper row as from a slot, and
+    // opens again the moment it is let go, without waiting for the pointer to move: what the
+    // window shows is the cursor of its platform window.
+    void handShowsAtOnce_data() {
+        QTest::addColumn<bool>("fromSlot");
+        QTest::addColumn<bool>("sendHome");
+        QTest::newRow("from the upper row, put down") << false << false;
+        QTest::newRow("from the upper row, sent home") << false << true;
+        QTest::newRow("from a slot, put down") << true << false;
+    }
+    void handShowsAtOnce() {
+        QFETCH(bool, fromSlot);
+        QFETCH(bool, sendHome);
+        Round r(QStringLiteral("ABC"));
+        const QImage open = r.f().Cursors.crGrab.pixmap().toImage();
+        const QImage closed = r.f().Cursors.crGrabbing.pixmap().toImage();
+        QVERIFY(open != closed);
+        auto shown = [&r] { return r.f().windowHandle()->cursor().pixmap().toImage(); };
+        if (fromSlot)
+            r.game.placeTile(1, 3);
+        r.game.moveTo(r.game.tileCentre(1)); // the pointer rests on the tile
+        QCOMPARE(shown(), open);
+
+        r.game.click(r.game.tileCentre(1));
+        QCOMPARE(r.game.board().PickedTile(), 1);
+        QVERIFY2(shown() == closed, "no closed hand right after the pick-up");
+
+        if (sendHome) {
+            r.game.release(r.game.tileCentre(1), Qt::RightButton);
+        } else {
+            r.game.moveTo(QPoint(r.game.slotCentre(2).x(), 205));
+            r.game.moveTo(r.game.slotCentre(2));
+            QCOMPARE(shown(), closed);
+            r.game.click(r.game.slotCentre(2));
+        }
+        QCOMPARE(r.game.board().PickedTile(), 0);
+        QVERIFY2(shown() == open, "no open hand right after letting go");
+    }
+
     void putDownFillsSlot() {
         Round r(QStringLiteral("ABC"));
         r.game.placeTile(2, 1); // B into slot 1
@@ -251,25 +290,6 @@ class TileMovesTest : public QObject {
         r.game.moveTo(r.game.slotCentre(1));
         QCOMPARE(r.game.board().TargetSlot(), 0);
         QCOMPARE(r.f().TilePanels[2]->geometry().center() + QPoint(1, 1), r.game.slotCentre(1));
-    }
-
-    void letterlessTileLeavesSlotFree() {
-        Round r(QStringLiteral("A-"));
-        const int dash = r.game.board().tile(1).letter == kNoLetter ? 1 : 2;
-        QCOMPARE(r.game.board().tile(dash).letter, kNoLetter);
-        r.game.placeTile(dash, 1);
-        QCOMPARE(r.game.board().slot(1).letter, -1);
-        // Another tile goes into the same slot, on top; the slot shows only its one-pixel
-        // rim around the tile lying in it.
-        const int a = r.game.board().homeTileWithLetter(0);
-        const QPoint rim =
-            r.f().SlotPanels[1]->geometry().topLeft() + QPoint(0, Board::kBoxSize.height() / 2);
-        r.game.click(r.game.tileCentre(a));
-        r.game.moveTo(QPoint(rim.x(), 208));
-        r.game.moveTo(rim);
-        r.game.click(rim);
-        QCOMPARE(r.game.board().slot(1).letter, 0);
-        QCOMPARE(r.f().TilePanels[a]->parentWidget(), r.f().SlotPanels[1]);
     }
 
     void clickDuringWelcomeAnimationDoesNothing() {

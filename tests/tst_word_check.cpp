@@ -107,6 +107,27 @@ class WordCheckTest : public QObject {
         QCOMPARE(game.f().Panel3->Caption(), QStringLiteral("Runde 2 von 10"));
     }
 
+    // The status line is maroon; its praise of a solved word is green while the box with the
+    // points is open, and the next round's line is maroon again.
+    void statusLineColours() {
+        GameFixture game({{QStringLiteral("Haus"), QStringLiteral("h")},
+                          {QStringLiteral("Baum"), QStringLiteral("h")}});
+        game.f().NeuesSpiel1Click();
+        const TPanel* status = game.f().Panel3;
+        QCOMPARE(status->FontColor, QColor(128, 0, 0));
+        QString praise;
+        QColor praiseColour;
+        game.dialogs.onInform = [&] {
+            praise = status->Caption();
+            praiseColour = status->FontColor;
+        };
+        game.solveWordOnBoard();
+        QCOMPARE(praise, QStringLiteral("Sehr gut!!"));
+        QCOMPARE(praiseColour, QColor(0, 128, 0));
+        QCOMPARE(status->Caption(), QStringLiteral("Runde 2 von 10"));
+        QCOMPARE(status->FontColor, QColor(128, 0, 0));
+    }
+
     void solvingAfterTheCountdownRanOutEarnsNothing() {
         GameFixture game({{QStringLiteral("Ei"), QStringLiteral("h")},
                           {QStringLiteral("Baum"), QStringLiteral("h")}});

@@ -151,6 +151,9 @@ class WordEditorTest : public QObject {
     void saving();
     void savingWritesOnlyLengthAndCharacters();
     void fullTable();
+    void wordWithoutTilesIsRefused_data();
+    void wordWithoutTilesIsRefused();
+    void hintOfAListedWordWithoutTilesCanChange();
     void deleting_data();
     void deleting();
     void deletingMovesOnlyLengthAndCharacters();
@@ -410,6 +413,95 @@ void WordEditorTest::fullTable() {
     QCOMPARE(editor.state->WordTable[kWordCount].Word.text(), QStringLiteral("Apfel"));
     QCOMPARE(editor.state->WordTable[3].Word.text(), QStringLiteral("W00004"));
     QCOMPARE(editor.label3(), countLabel(kWordCount));
+}
+
+void WordEditorTest::wordWithoutTilesIsRefused_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("notice");
+
+    const QStringList words{"Haus=Gebäude", "Ei=Huhn"};
+    const QString tail =
+        QStringLiteral("\nErlaubt sind A bis Z, Ä, Ö und Ü. Statt „ß“ kannst Du „ss“ schreiben.");
+    QTest::newRow("sharp s")
+        << words << "Straße"
+        << "Straße"
+        << "Das Wort kann kein „ß“ enthalten: Dafür gibt es keinen Spielstein." + tail;
+    QTest::newRow("a digit, twice") << words << "Tor11"
+                                    << "Tor11"
+                                    << "Das Wort kann kein „1“ enthalten: Dafür gibt es keinen "
+                                       "Spielstein." +
+                                           tail;
+    QTest::newRow("accents of other languages")
+        << words << "Café Niño"
+        << "Café Niño"
+        << "Das Wort kann kein „é“, kein „ “ und kein „ñ“ enthalten: Dafür gibt es keine "
+           "Spielsteine." +
+               tail;
+    QTest::newRow("letters the word file cannot hold")
+        << words << "Łódź"
+        << "Łódź"
+        << "Das Wort kann kein „Ł“, kein „ó“ und kein „ź“ enthalten: Dafür gibt es keine "
+           "Spielsteine." +
+               tail;
+    QTest::newRow("the question mark a space leaves")
+        << words << "Ha "
+        << "?"
+        << "Das Wort kann kein „?“ enthalten: Dafür gibt es keinen Spielstein." + tail;
+    QTest::newRow("a full table")
+        << QStringList{} << "Straße"
+        << "Straße"
+        << "Das Wort kann kein „ß“ enthalten: Dafür gibt es keinen Spielstein." + tail;
+}
+
+void WordEditorTest::wordWithoutTilesIsRefused() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, keys);
+    QFETCH(QString, field);
+    QFETCH(QString, notice);
+
+    auto before = entries.isEmpty() ? ::fullTable() : tableOf(entries);
+    const int count = entries.isEmpty() ? kWordCount : static_cast<int>(entries.size());
+    Editor editor(*before);
+    // A space typed into the field turns it into "?"; one that is pasted stays.
+    if (keys.contains(QLatin1Char(' ')) && keys == field)
+        editor.form->Edit1->setText(keys);
+    else
+        editor.type(keys);
+    editor.typeHint(QStringLiteral("Weg"));
+    editor.save();
+
+    // The player hears why, nothing reaches the table or the file, and both fields keep
+    // what was typed so that only the word needs mending.
+    QCOMPARE(editor.cues.played, QVector<Cue>{Cue::Button});
+    QCOMPARE(editor.dialogs.informed, QStringList{notice});
+    QCOMPARE(editor.file(), imageOf(*before));
+    QCOMPARE(imageOf(editor.state->WordTable), imageOf(*before));
+    QCOMPARE(editor.form->Edit1->text(), field);
+    QCOMPARE(editor.form->Edit2->text(), QStringLiteral("Weg"));
+    QCOMPARE(editor.label3(), countLabel(count));
+
+    // Mended as the notice says, the word is saved.
+    if (entries.isEmpty())
+        return;
+    editor.form->Edit1->setText(QStringLiteral("Strasse"));
+    editor.save();
+    QCOMPARE(editor.state->WordTable[count + 1].Word.text(), QStringLiteral("Strasse"));
+    QCOMPARE(editor.state->WordTable[count + 1].Hint.text(), QStringLiteral("Weg"));
+}
+
+// A list made elsewhere may hold such a word already. It is never dealt, but it is the
+// player's: its hint can still be changed, and nothing is said against it.
+void WordEditorTest::hintOfAListedWordWithoutTilesCanChange() {
+    Editor editor(*tableOf({"Straße=Weg", "Haus=Gebäude"}));
+    editor.type(QStringLiteral("Straße"));
+    editor.typeHint(QStringLiteral("Fahrbahn"));
+    editor.save();
+    QVERIFY(editor.dialogs.informed.isEmpty());
+    QCOMPARE(editor.state->WordTable[1].Word.text(), QStringLiteral("Straße"));
+    QCOMPARE(editor.state->WordTable[1].Hint.text(), QStringLiteral("Fahrbahn"));
+    QCOMPARE(editor.label3(), countLabel(2));
 }
 
 void WordEditorTest::deleting_data() {

@@ -391,6 +391,67 @@ class WordToolTest : public QObject {
         QVERIFY2(out.data().endsWith(": 3 words, no problems\n"), out.data().constData());
     }
 
+    // Words laid with the same tiles, as the tiles see them: small letters upper-cased, an
+    // umlaut its own tile. A duplicate or an unplayable word is a problem of its own.
+    void checkWarnsOfAnagrams_data() {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QStringList>("warnings");
+        const QString sameTiles = QStringLiteral(
+            " are laid with the same tiles; laying one of them for another is answered as wrong");
+        QTest::newRow("three words")
+            << imageWith({{"Ampel", "a"}, {"Haus", "b"}, {"Lampe", "c"}, {"Palme", "d"}})
+            << QStringList{"\"Ampel\" (entry 1), \"Lampe\" (entry 3) and \"Palme\" (entry 4)" +
+                           sameTiles};
+        QTest::newRow("small and capital letters")
+            << imageWith({{"Rot", "a"}, {"tor", "b"}})
+            << QStringList{"\"Rot\" (entry 1) and \"tor\" (entry 2)" + sameTiles};
+        QTest::newRow("small and capital umlauts")
+            << imageWith({{"\xC4ste", "a"},
+                          {"s\xE4"
+                           "te",
+                           "b"}})
+            << QStringList{"\"Äste\" (entry 1) and \"säte\" (entry 2)" + sameTiles};
+        QTest::newRow("two groups in the order of their first word")
+            << imageWith({{"Wein", "a"}, {"Lauf", "b"}, {"faul", "c"}, {"Wien", "d"}})
+            << QStringList{"\"Wein\" (entry 1) and \"Wien\" (entry 4)" + sameTiles,
+                           "\"Lauf\" (entry 2) and \"faul\" (entry 3)" + sameTiles};
+        QTest::newRow("an umlaut is not its vowel")
+            << imageWith({{"B\xE4r", "a"}, {"Bar", "b"}}) << QStringList{};
+        QTest::newRow("a repeated word is a duplicate, not an anagram")
+            << imageWith({{"Haus", "a"}, {"haus", "b"}, {"Haus", "c"}}) << QStringList{};
+        QTest::newRow("an unplayable word lays no tiles") << imageWith({{"Ma\xDF", "a"},
+                                                                        {"\xDF"
+                                                                         "am",
+                                                                         "b"}})
+                                                          << QStringList{};
+        QTest::newRow("words behind a gap count too")
+            << imageWith({{"Insel", "a"}, {"", ""}, {"Linse", "b"}})
+            << QStringList{"\"Insel\" (entry 1) and \"Linse\" (entry 3)" + sameTiles};
+    }
+    void checkWarnsOfAnagrams() {
+        QFETCH(QByteArray, image);
+        QFETCH(QStringList, warnings);
+        QCOMPARE(checkWordFile(image).warnings, warnings);
+    }
+
+    // A player's own list may want its anagrams: the check names them and still passes.
+    void anagramsDoNotFailTheCheck() {
+        TempExeDir dir;
+        dir.write(QStringLiteral("WordData.dat"),
+                  imageWith({{"Nebel", "a"}, {"Haus", "b"}, {"leben", "c"}}));
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        QCOMPARE(checkWordListFile(dir.file(QStringLiteral("WordData.dat")), out, err), 0);
+        const QString path = dir.file(QStringLiteral("WordData.dat"));
+        QCOMPARE(QString::fromUtf8(out.data()),
+                 path +
+                     ": warning: \"Nebel\" (entry 1) and \"leben\" (entry 3) are laid with "
+                     "the same tiles; laying one of them for another is answered as wrong\n" +
+                     path + ": 3 words, no problems, 1 warnings\n");
+    }
+
     void checkReadsOnlyTheStartOfAHugeFile() {
         // The size comes from the file, not from what was read.
         const WordFileCheck check = checkWordFile(imageWith({{"Haus", ""}}), qint64(5) << 30);

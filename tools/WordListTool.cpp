@@ -12,6 +12,7 @@
 
 #include "DataFile.h"
 #include "LetterIndex.h"
+#include "PlayableWord.h"
 #include "Windows1252.h"
 
 namespace {
@@ -50,6 +51,45 @@ QString number(qint64 n) {
 // so are "Öl" and "öl", although the game upper-cases only "a" to "z".
 QString duplicateKey(const QString& word) {
     return word.toCaseFolded();
+}
+
+// The tiles a word is laid with, in one order: "Lampe", "PALME" and "ampel" give the same.
+QByteArray tileKey(const QByteArray& word) {
+    QByteArray tiles;
+    for (char c : upperCaseAsciiLetters(word))
+        tiles += static_cast<char>(LetterIndex(c));
+    std::sort(tiles.begin(), tiles.end());
+    return tiles;
+}
+
+// Every group of two or more words laid with the same tiles, in the order of their first
+// entry. A word that repeats an earlier one (in any case) is left out: that is a duplicate,
+// reported as such.
+QStringList anagramWarnings(const WordTable& table, const QList<int>& distinctWords) {
+    QHash<QByteArray, QList<int>> byTiles;
+    QList<QByteArray> order;
+    for (int k : distinctWords) {
+        const QByteArray key = tileKey(table[k].Word.bytes());
+        QList<int>& group = byTiles[key];
+        if (group.isEmpty())
+            order << key;
+        group << k;
+    }
+    QStringList warnings;
+    for (const QByteArray& key : order) {
+        const QList<int>& group = byTiles[key];
+        if (group.size() < 2)
+            continue;
+        QStringList words;
+        for (int k : group)
+            words << QStringLiteral("\"%1\" (entry %2)").arg(table[k].Word.text(), number(k));
+        const QString all = QStringList(words.mid(0, words.size() - 1)).join(QStringLiteral(", ")) +
+                            QStringLiteral(" and ") + words.last();
+        warnings << QStringLiteral("%1 are laid with the same tiles; laying one of them for "
+                                   "another is answered as wrong")
+                        .arg(all);
+    }
+    return warnings;
 }
 
 void writeLine(QIODevice& device, const QString& text) {
@@ -211,7 +251,8 @@ WordFileCheck checkWordFile(const QByteArray& fileStart, qint64 fileSize) {
 
     QHash<QByteArray, int> exactFirst;
     QHash<QString, int> foldedFirst;
-    int gapStart = 0; // first entry of the current run of empty entries, 0 outside a run
+    QList<int> distinctPlayable; // the words that can be laid, each first of its kind
+    int gapStart = 0;            // first entry of the current run of empty entries, 0 outside a run
     for (int k = 1; k <= kWordCount; ++k) {
         const WordEntry& entry = (*table)[k];
         auto problem = [&](const QString& what) {
@@ -242,7 +283,8 @@ WordFileCheck checkWordFile(const QByteArray& fileStart, qint64 fileSize) {
 
         const QByteArray word = entry.Word.bytes();
         const QString shown = entry.Word.text();
-        for (int i = 0; i < word.size(); ++i)
+        const bool playable = isPlayableWord(word);
+        for (int i = 0; i < word.size() && !playable; ++i)
             if (!isPlayableCharacter(word[i])) {
                 problem(QStringLiteral("the word \"%1\" holds %2, which has no letter tile")
                             .arg(shown, describe(shown.at(i).unicode())));
@@ -266,9 +308,13 @@ WordFileCheck checkWordFile(const QByteArray& fileStart, qint64 fileSize) {
                         .arg(shown, number(*folded), (*table)[*folded].Word.text()));
         if (exact == exactFirst.constEnd())
             exactFirst.insert(word, k);
-        if (folded == foldedFirst.constEnd())
+        if (folded == foldedFirst.constEnd()) {
             foldedFirst.insert(key, k);
+            if (playable)
+                distinctPlayable << k;
+        }
     }
+    result.warnings = anagramWarnings(*table, distinctPlayable);
     return result;
 }
 
@@ -330,11 +376,15 @@ int checkWordListFile(const QString& datPath, QIODevice& out, QIODevice& err) {
     const WordFileCheck check = checkWordFile(file.read(kWordFileSize), file.size());
     for (const QString& problem : check.problems)
         writeLine(out, QStringLiteral("%1: %2").arg(datPath, problem));
-    writeLine(out, QStringLiteral("%1: %2 words, %3")
-                       .arg(datPath, number(check.words),
-                            check.problems.isEmpty()
-                                ? QStringLiteral("no problems")
-                                : QStringLiteral("%1 problems").arg(check.problems.size())));
+    for (const QString& warning : check.warnings)
+        writeLine(out, QStringLiteral("%1: warning: %2").arg(datPath, warning));
+    QString summary = check.problems.isEmpty()
+                          ? QStringLiteral("no problems")
+                          : QStringLiteral("%1 problems").arg(check.problems.size());
+    if (!check.warnings.isEmpty())
+        summary += QStringLiteral(", %1 warnings").arg(check.warnings.size());
+    writeLine(out, QStringLiteral("%1: %2 words, %3").arg(datPath, number(check.words), summary));
+    // A warning is for the player to weigh; only a problem fails the check.
     return check.problems.isEmpty() ? 0 : 1;
 }
 
@@ -348,5 +398,6 @@ QString wordToolUsage() {
         "        on any error every faulty line is reported and nothing is written\n"
         "export  prints the words of a word file in the same form\n"
         "check   reports gaps, unplayable words, duplicates and bad length bytes;\n"
-        "        exit code 0 when the file is clean, 1 otherwise\n");
+        "        exit code 0 when the file is clean, 1 otherwise; words laid with\n"
+        "        the same tiles (anagrams) are warned of without failing the check\n");
 }

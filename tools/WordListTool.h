@@ -34,7 +34,10 @@ QByteArray formatWordList(const WordTable& table);
 // length bytes above the field capacity, hints that an exported list cannot carry.
 struct WordFileCheck {
     QStringList problems; // empty when the file is clean
-    int words = 0;        // non-empty entries among the first 20000
+    // What a player's own list may want but a shipped one must not: words laid with the same
+    // tiles (anagrams), where laying the other word is answered as wrong.
+    QStringList warnings;
+    int words = 0; // non-empty entries among the first 20000
 };
 // fileStart is the start of the file (the game never reads past 840000 bytes); fileSize is
 // the size of the whole file, or -1 when fileStart is the whole file.

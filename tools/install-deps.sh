@@ -26,6 +26,7 @@ play_packages=(
 test_packages=(
   ninja-build lld
   xvfb xauth xdotool imagemagick x11-utils openbox
+  libxfixes3 # the cursor the X server shows, read in the tests
   clang
   appstream desktop-file-utils
   dpkg-dev debhelper lintian man-db # the Debian package and the manual pages

@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QWidget>
+#include <QWindow>
 
 #include "Pictures.h"
 
@@ -34,4 +36,10 @@ int cursorHotSpot(qreal pictureScale, const QString& platformName) {
     if (platformName.startsWith(QLatin1String("wayland")))
         return 7;
     return qRound(7 * pictureScale);
+}
+
+void showWindowCursor(QWidget* window, const QCursor& cursor) {
+    window->setCursor(cursor);
+    if (QWindow* shown = window->windowHandle())
+        shown->setCursor(cursor);
 }

@@ -12,6 +12,7 @@
 #include "FuzzFile.h"
 #include "LetterIndex.h"
 #include "LetterLayout.h"
+#include "PlayableWord.h"
 #include "RandomSource.h"
 #include "Windows1252.h"
 #include "WordDraw.h"
@@ -70,16 +71,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (firstEmpty > 0)
         FUZZ_CHECK((*table)[firstEmpty].isEmpty());
 
-    // A few rounds of a game: every drawn word lies before the first empty entry.
+    // A few rounds of a game: every drawn word lies before the first empty entry and can be
+    // laid with its tiles; nothing is drawn only when no such word is there.
+    const int beforeGap = firstEmpty == 0 ? kWordCount : firstEmpty - 1;
+    bool anyPlayable = false;
+    for (int k = 1; k <= beforeGap && !anyPlayable; ++k)
+        anyPlayable = isPlayableWord((*table)[k].Word.bytes());
     RandomSource random(static_cast<std::uint32_t>(size));
     QBitArray usedWords(kWordCount + 1);
     for (int round = 1; round <= 3; ++round) {
         const int drawn = drawWord(*table, usedWords, random);
-        if (firstEmpty == 1) {
+        if (!anyPlayable) {
             FUZZ_CHECK(drawn == 0);
             break;
         }
-        FUZZ_CHECK(drawn >= 1 && (firstEmpty == 0 || drawn < firstEmpty));
+        FUZZ_CHECK(drawn >= 1 && drawn <= beforeGap);
+        FUZZ_CHECK(isPlayableWord((*table)[drawn].Word.bytes()));
         layOut((*table)[drawn], random);
     }
 

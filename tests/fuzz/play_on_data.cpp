@@ -90,8 +90,7 @@ class Session {
     }
 
     // Up to ten rounds: buy help, carry a tile with the mouse, then put every letter in
-    // its slot on the board and check the word. A word that holds a character without a tile
-    // cannot be solved; the game is then given up, as a player would.
+    // its slot on the board and check the word.
     void playGame() {
         game_->form1->NeuesSpiel1Click();
         for (int round = 1; round <= 10; ++round) {
@@ -112,13 +111,8 @@ class Session {
             bool solvable = true;
             for (int p = 1; p <= word.size(); ++p)
                 solvable = solvable && LetterIndex(word[p - 1]) != kNoLetter;
+            check(solvable, "every word dealt can be laid with its tiles");
             spellWordOnBoard(state().board, word);
-            if (!solvable) {
-                game_->form1->Spielabbrechen1Click();
-                check(!game_->form1->Spielabbrechen1->isVisible(),
-                      "an unsolvable game can be given up");
-                return;
-            }
             const int roundBefore = state().Round;
             game_->form1->WortPruefen();
             check(state().Round == roundBefore + 1 || !game_->form1->Spielabbrechen1->isVisible() ||
