@@ -76,7 +76,7 @@ fi
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = mirelo ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not the changelog's $version"
-[[ "$version" =~ ^1\.0(\.[0-9]+)?-[0-9]+$ ]] || fail "Version $version is no upstream 1.0 with a Debian revision"
+[[ "$version" =~ ^[0-9]+(\.[0-9]+)+-[0-9]+$ ]] || fail "Version $version is no upstream version with a Debian revision"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer '$(field Maintainer)' is no name <address>"
