@@ -77,6 +77,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = mirelo ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not the changelog's $version"
 [[ "$version" =~ ^[0-9]+(\.[0-9]+)+-[0-9]+$ ]] || fail "Version $version is no upstream version with a Debian revision"
+grep -q "^project(Mirelo VERSION ${version%-*} " "$root/CMakeLists.txt" ||
+    fail "the changelog's upstream version ${version%-*} is not the project's (CMakeLists.txt)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer '$(field Maintainer)' is no name <address>"
