@@ -14,6 +14,7 @@
 #include "ProgramFolder.h"
 #include "SingleInstance.h"
 #include "TForm1.h"
+#include "WaylandWindows.h"
 #include "WindowOnScreen.h"
 
 namespace {
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
     application.setApplicationName(QStringLiteral("Mirelo"));
     application.setDesktopFileName(QStringLiteral("io.github.mirelo.Mirelo"));
     application.setQuitOnLastWindowClosed(false); // the main window's close ends the program
+    if (WaylandWindows::needed())
+        new WaylandWindows(&application);
 
     const ProgramFolder programFolder(ProgramFolder::runningExecutable());
     const QString exeDir = programFolder.path();

@@ -14,6 +14,7 @@
 #include "TForm3.h"
 #include "TForm4.h"
 #include "VclTimer.h"
+#include "WindowCorner.h"
 
 void TForm1::Intro() {
     music_.Play();
@@ -82,7 +83,7 @@ void TForm1::Beenden1Click() {
 
 void TForm1::Button1Click() {
     PlayCue(Cue::Button);
-    PopupMenu1->popup(frameGeometry().topLeft() + QPoint(212, 320));
+    PopupMenu1->popup(outerCorner(this) + QPoint(212, 320));
 }
 
 void TForm1::Bestenlisteanzeigen1Click() {

@@ -56,12 +56,12 @@ asked_for >"$work/play"
 asked_for --tests >"$work/tests"
 
 for needed in cmake g++ qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev libmpg123-dev \
-    timgm6mb-soundfont qt6-qpa-plugins fonts-liberation; do
+    timgm6mb-soundfont qt6-qpa-plugins fonts-liberation qt6-base-private-dev; do
     grep -qx "$needed" "$work/play" || fail "a player's run does not install $needed"
     grep -qx "$needed" "$work/tests" || fail "a tester's run does not install $needed"
 done
 for tester_only in xvfb xdotool imagemagick clang lintian debhelper dpkg-dev man-db lld \
-    ninja-build python3 weston xwayland qt6-wayland clang-format-14 shellcheck; do
+    ninja-build python3 weston xwayland qt6-wayland clang-format-14 shellcheck sway grim wtype; do
     grep -qx "$tester_only" "$work/play" && fail "a player's run installs $tester_only"
     grep -qx "$tester_only" "$work/tests" || fail "a tester's run does not install $tester_only"
 done

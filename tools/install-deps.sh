@@ -20,6 +20,7 @@ set -euo pipefail
 play_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libfontconfig-dev
+  qt6-base-private-dev # Qt's platform interface: the Wayland seat's input serial
   libsdl2-mixer-dev libfluidsynth-dev libmpg123-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core
 )
@@ -33,8 +34,9 @@ test_packages=(
   reuse
   clang-format-14 shellcheck # the format and lint check; Debian 12's clang-format, pinned
   python3
-  python3-pyatspi at-spi2-core dbus-x11 qt6-base-private-dev # what a screen reader reads, in the tests
+  python3-pyatspi at-spi2-core dbus-x11 # what a screen reader reads, in the tests
   weston xwayland qt6-wayland # the game on a Wayland compositor, natively and through XWayland
+  sway grim wtype # the game natively on sway, headless: its screenshots and keys
   orca speech-dispatcher # what a player hears from Orca, in the tests
 )
 

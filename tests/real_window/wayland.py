@@ -25,13 +25,22 @@ import sys
 import time
 
 from keys import KeyboardPlayer
-from play import MAIN_SIZE, WELCOME_MENU_HEIGHT, log, run_steps
-from screen import (Failure, Shot, click, ends_with_zero, find_window, is_navy, run,
+from play import MAIN_SIZE, WELCOME_MENU_HEIGHT, column_left, log, run_steps
+from screen import (Failure, Shot, click, ends_with_zero, find_window, is_navy, move, run,
                     visible_windows, wait_for)
 
 # Where weston's frame puts its title bar and close button, from the client's top-left corner.
 TITLE_BAR = (MAIN_SIZE[0] // 2, -14)
 CLOSE_BUTTON = (MAIN_SIZE[0] - 14, -14)
+
+# Natively on weston, Qt draws the title bar itself: its buttons from the frame's top right
+# corner, the frame 3 pixels wider than the client on either side.
+QT_MAXIMIZE = (-39, 15)
+QT_MINIMIZE = (-62, 15)
+FRAME_SIDE = 3
+BOX_FRAME_HEIGHT = 117  # the question "Programm verlassen?" in Qt's frame
+# The top left of the leftmost free slot on the welcome screen, from the client's corner.
+FIRST_SLOT = (column_left(10, 1), 230)
 
 
 class WaylandPlayer(KeyboardPlayer):
@@ -159,6 +168,164 @@ class WaylandPlayer(KeyboardPlayer):
         self.ended("on Wayland at a second start")
         log("QT_QPA_PLATFORM=wayland: the game on weston's output; a second start ended "
             "with code 0")
+        # From here on xdotool speaks to weston's own X server, whose input weston takes as
+        # a seat's.
+        os.environ["DISPLAY"] = os.environ["OUTER_DISPLAY"]
+        self.screen.window = "root"
+        self.sync_pointer()
+        self.find_board()
+
+    # --- natively on weston: every window's title bar is Qt's -----------------------------
+
+    def find_board(self):
+        """The main window's client corner on weston's output, from the welcome screen's ten
+        free slots."""
+        def corner():
+            shot = self.shot("board")
+            extent = shot.extent((0, 0, shot.width, shot.height), is_navy)
+            if extent is None:
+                return None
+            top = next(y for y in range(shot.height) if any(
+                is_navy(*shot.pixel(x, y)) for x in range(extent[0], extent[1] + 1, 4)))
+            return (extent[0] - FIRST_SLOT[0], top - FIRST_SLOT[1])
+        self.origin = wait_for("the welcome screen's free slots on weston's output", corner,
+                               timeout=10)
+        return self.origin
+
+    def alive(self, when):
+        time.sleep(1.0)
+        self.ended(when)
+
+    def sync_pointer(self):
+        """weston's X11 backend reads the pointer's moves as steps from where it was, and a
+        step past the output's edge is cut short there: a move into the far corners first puts
+        both pointers at one place again."""
+        move(1023, 767)
+        time.sleep(0.2)
+        move(0, 0)
+        time.sleep(0.2)
+
+    def park_pointer(self):
+        """The pointer off every window, at a place of its own in every screenshot: weston
+        takes a key's serial for a popup's grab only while no newer pointer event came."""
+        self.sync_pointer()
+        move(1000, 740)
+        time.sleep(0.2)
+
+    def new_box(self, before, what):
+        """The frame of the box that came since the screenshot before, from where the screen
+        changed: the welcome animation's home row and the main window's title bar (which
+        greys as the box takes the focus) left out, the box's top taken from its bottom."""
+        x0, y0 = self.origin
+        quiet = [(x0 - FRAME_SIDE, y0 - 30, MAIN_SIZE[0] + 2 * FRAME_SIDE, 30),
+                 (x0, y0 + 115, MAIN_SIZE[0], 75)]
+
+        def changed():
+            after = self.shot(what)
+            xs, ys = [], []
+            for y in range(32, after.height):
+                for x in range(0, after.width, 2):
+                    if any(qx <= x < qx + qw and qy <= y < qy + qh for qx, qy, qw, qh in quiet):
+                        continue
+                    if after.pixel(x, y) != before.pixel(x, y):
+                        xs.append(x)
+                        ys.append(y)
+            if len(xs) < 200:
+                return None
+            bottom = max(ys) + 1
+            return (min(xs), bottom - BOX_FRAME_HEIGHT, max(xs) + 2, bottom)
+        return wait_for(what, changed, timeout=5)
+
+    def maximize_twice(self, frame_right, frame_top, what):
+        """The maximize button of Qt's title bar, then weston's Super+Shift+M: the game goes on."""
+        x, y = frame_right + QT_MAXIMIZE[0], frame_top + QT_MAXIMIZE[1]
+        move(x, y)
+        time.sleep(0.3)
+        click(x, y)
+        self.alive("at the maximize button of %s" % what)
+        self.keys("super+shift+m")
+        self.alive("at Super+Shift+M on %s" % what)
+
+    def native_maximize(self):
+        """The main window's maximize button and Super+Shift+M: the game goes on at 550x450."""
+        x, y = self.origin
+        self.maximize_twice(x + MAIN_SIZE[0] + FRAME_SIDE, y - 30, "the main window")
+        self.find_board()
+        log("natively: the main window's maximize button and Super+Shift+M, the game "
+            "goes on at 550x450")
+
+    def ask_to_quit(self, before=None):
+        """F10, Up to "Beenden", Return: the question "Programm verlassen?" opens."""
+        self.park_pointer()
+        before = before or self.shot("before-box")
+        self.keys("F10")
+        time.sleep(0.5)
+        self.keys("Up", "Return")
+        return self.new_box(before, "the box \"Bestätigung\"")
+
+    def native_box_maximize(self):
+        """A box's maximize button and Super+Shift+M; Escape (Nein) then closes it."""
+        left, top, right, _ = self.ask_to_quit()
+        self.maximize_twice(right, top, "the box")
+        self.park_pointer()
+        self.keys("Escape")
+        self.alive("after Nein")
+        self.find_board()
+        log("natively: the box's maximize button and Super+Shift+M, Nein closes it, the game "
+            "goes on")
+
+    def native_box_minimize(self):
+        """A box minimized at its title bar comes straight back (weston maps it anew, where
+        it likes), with the keys: Escape answers it."""
+        time.sleep(1.0)  # weston hands the keyboard back once the closed box has faded
+        self.park_pointer()
+        before = self.shot("before-box")
+        left, top, right, _ = self.ask_to_quit(before)
+        x, y = right + QT_MINIMIZE[0], top + QT_MINIMIZE[1]
+        move(x, y)
+        time.sleep(0.3)
+        click(x, y)
+        time.sleep(1.5)  # the box's first place fades out
+        self.ended("at the minimize button of the box")
+        self.park_pointer()
+        box = self.new_box(before, "the box back after its minimize button")
+        if abs((box[2] - box[0]) - (right - left)) > 4:
+            raise Failure("after its minimize button no box of the question's width is on "
+                          "weston's output: the screen changed across %s" % (box,))
+        self.keys("Escape")
+        self.alive("after Nein in the box that came back")
+        wait_for("the box to close with Escape", lambda: not self.box_shows(box, before),
+                 timeout=5)
+        log("natively: a box minimized at its title bar came straight back and closed "
+            "with Escape")
+
+    def box_shows(self, box, before):
+        """The top of the box's frame differs from the screen before the box came."""
+        left, top, right, _ = box
+        shot = self.shot("box")
+        strip = (left + 30, top + 2, right - left - 100, 4)
+        x0, y0, w, h = strip
+        pixels = [(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w, 2)]
+        differ = sum(shot.pixel(x, y) != before.pixel(x, y) for x, y in pixels)
+        return differ > len(pixels) // 2
+
+    def native_round(self):
+        """A round played with the mouse after it all: "Neues Spiel", the word carried into
+        its slots, the box closed with Return, round 2 drawn."""
+        time.sleep(1.0)
+        self.find_board()
+        self.park_pointer()
+        self.keys("F10")
+        time.sleep(0.5)
+        self.keys("Return")
+        n = self.until("round 1's tiles at home above free slots", "native-round-1",
+                       lambda s: self.new_word_on_board(s, set()))
+        self.solve(self.by_length[n])
+        time.sleep(1.0)
+        self.park_pointer()
+        self.keys("Return")
+        self.until("round 2's tiles", "native-round-2", lambda s: self.new_word_on_board(s, {n}))
+        log("natively: round 1 solved with the mouse, the box closed with Return, round 2 drawn")
 
 
 def main():
@@ -166,7 +333,8 @@ def main():
     keep_all = "--keep-all" in sys.argv[5:]
     player = WaylandPlayer(app_dir, words_tsv, words_tool, keep_all)
     steps = [player.start_as_player, player.play_round, player.title_bar, player.hand_over,
-             player.close_button, player.native]
+             player.close_button, player.native, player.native_maximize,
+             player.native_box_maximize, player.native_box_minimize, player.native_round]
     return run_steps(player, steps, shots, "the game on weston, through XWayland and natively",
                      keep_all)
 
