@@ -123,6 +123,10 @@ folder("points-out-of-order", WordData_dat=image, Settings_dat=b"\x01\x00",
                             enumerate([-2**31, 2**31 - 1, 0, -1, 5, 5, 2**31 - 1, -7, 3, 1])))
 folder("words-without-letters", WordData_dat=(entry("ß-1 ?", "")
        + entry("\u20ac\u2030", "x" * 30, hint_length=31)) * 3, Settings_dat=b"\x00\x00")
+# One-letter words: the first tile carried into its slot, or the letter bought, ends the
+# round, and the next round's word differs from the last.
+folder("one-letter-words", WordData_dat=b"".join(entry(w, "") for w in "ABCÄ"),
+       Settings_dat=b"\x01\x00")
 EOF
 
 # Each target once more on the hand-made files of its reader, then the largest and the most

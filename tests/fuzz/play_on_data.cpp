@@ -102,11 +102,19 @@ class Session {
                 game_->form1->Buchstabezeigen1Click();
             tickTimers();
 
-            const QByteArray word = state().roundWord;
-            check(word.size() >= 1 && word.size() <= 10, "the round's word fits the board");
             click(game_->form1->TilePanels[1]->mapTo(game_->form1.get(), QPoint(20, 30)));
             click(game_->form1->SlotPanels[1]->geometry().center());
             game_->form1->Reset(Qt::RightButton);
+            // The tile carried into the first slot, or the letter bought, may have finished
+            // a one-letter word, and the next round's word lies on the board by now.
+            if (game_->form1->Wait->Enabled()) {
+                game_->form1->Wait->tick();
+                check(!game_->form1->Spielabbrechen1->isVisible(), "the welcome screen follows");
+            }
+            if (!game_->form1->Spielabbrechen1->isVisible())
+                return;
+            const QByteArray word = state().roundWord;
+            check(word.size() >= 1 && word.size() <= 10, "the round's word fits the board");
 
             bool solvable = true;
             for (int p = 1; p <= word.size(); ++p)
