@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <malloc.h>
 
 #include "DataFolder.h"
 #include "DisplayPlatform.h"
@@ -25,12 +26,21 @@ QString runningGameDoesNotAnswer(const QString& dataDir) {
         .arg(QDir::toNativeSeparators(dataDir));
 }
 
+// Blocks of 128 KiB and more (a cue converted for the audio device, a box's pixels) get
+// pages of their own, which go back to the system when freed. By default glibc raises that
+// bound to the largest such block freed so far, and every later one comes from the heap,
+// which keeps what it once held: after a game that was 2 MB more than it needed.
+void keepLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     // First of all, before any thread is started: a shutdown or a logout while the program
     // starts ends it as "Beenden" does, once the game that handles them is made.
     ProcessSignals::holdUntilHandled();
+    keepLargeBlocksApart();
     askForPlatform();
     FontWarmUp fonts; // while Qt and the windows are made
     QApplication application(argc, argv);

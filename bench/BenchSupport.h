@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
@@ -127,9 +128,11 @@ class DataFolder {
 // A child process with its standard output on a pipe. Runs headless unless the caller's
 // environment names a platform, and with SDL's dummy audio driver, which pulls the mix at
 // the pace of a real device, so the music is rendered as it would be for speakers.
+// `environment` holds KEY=VALUE entries that replace the inherited ones (and the driver).
 class Child {
   public:
-    Child(const QString& program, const QStringList& arguments) {
+    Child(const QString& program, const QStringList& arguments,
+          const QStringList& environment = {}) {
         std::vector<std::string> args{program.toStdString()};
         for (const QString& a : arguments)
             args.push_back(a.toStdString());
@@ -138,15 +141,25 @@ class Child {
             argv.push_back(a.data());
         argv.push_back(nullptr);
 
+        std::vector<std::string> replaced{"SDL_AUDIODRIVER="};
+        for (const QString& e : environment)
+            replaced.push_back(e.left(e.indexOf(QLatin1Char('=')) + 1).toStdString());
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string entry(*e);
-            if (entry.rfind("SDL_AUDIODRIVER=", 0) != 0)
+            if (std::none_of(replaced.begin(), replaced.end(),
+                             [&](const std::string& key) { return entry.rfind(key, 0) == 0; }))
                 env.push_back(entry);
         }
         if (!std::getenv("QT_QPA_PLATFORM"))
             env.emplace_back("QT_QPA_PLATFORM=offscreen");
-        env.emplace_back("SDL_AUDIODRIVER=dummy");
+        bool driverGiven = false;
+        for (const QString& e : environment) {
+            env.push_back(e.toStdString());
+            driverGiven = driverGiven || e.startsWith(QStringLiteral("SDL_AUDIODRIVER="));
+        }
+        if (!driverGiven)
+            env.emplace_back("SDL_AUDIODRIVER=dummy");
         std::vector<char*> envp;
         for (std::string& e : env)
             envp.push_back(e.data());
@@ -257,13 +270,24 @@ inline ThreadCpu processCpu(pid_t pid) {
     return cpu;
 }
 
+// A figure of /proc/PID/status in KiB ("VmHWM:", "VmRSS:").
+inline double statusKiB(pid_t pid, const char* field) {
+    const QByteArray status = readProcFile(QStringLiteral("/proc/%1/status").arg(pid));
+    const int length = int(std::strlen(field));
+    for (const QByteArray& line : status.split('\n'))
+        if (line.startsWith(field))
+            return line.mid(length).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
 // The peak resident memory of a running process so far, in KiB.
 inline double peakResidentKiB(pid_t pid) {
-    const QByteArray status = readProcFile(QStringLiteral("/proc/%1/status").arg(pid));
-    for (const QByteArray& line : status.split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    return 0;
+    return statusKiB(pid, "VmHWM:");
+}
+
+// The resident memory of a running process now, in KiB.
+inline double residentKiB(pid_t pid) {
+    return statusKiB(pid, "VmRSS:");
 }
 
 } // namespace bench

@@ -13,6 +13,7 @@
 // with silence.
 #include <QFileInfo>
 #include <QString>
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <chrono>
@@ -95,6 +96,49 @@ int main(int argc, char* argv[]) {
         printFigure("playcue_mean", cue.meanMicros, "us", "mix_playing_mean", playing.meanMicros);
         printFigure("playcue_worst", cue.worstMicros, "us", "mix_playing_worst",
                     playing.worstMicros);
+    }
+
+    // How late a cue reaches its channel when the device had closed in the silence before
+    // it, beside a cue on the open device. Either way the device's next buffer mixes it; a
+    // device just opened asks for its first buffer at once.
+    {
+        SoundOutput sound(std::chrono::milliseconds(200));
+        if (!sound.hasDevice())
+            return 1;
+        auto untilPlaying = [&] {
+            const auto start = Clock::now();
+            sound.cues().PlayCue(Cue::StatusBlink);
+            while (!sound.isDeviceOpen())
+                std::this_thread::yield();
+            for (;;) {
+                SDL_AudioDeviceID device = 0;
+                for (SDL_AudioDeviceID id = 1; id < 64 && !device; ++id)
+                    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+                        device = id;
+                SDL_LockAudioDevice(device);
+                const bool playing = Mix_Playing(0) != 0;
+                SDL_UnlockAudioDevice(device);
+                if (playing)
+                    break;
+                std::this_thread::yield();
+            }
+            return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        };
+        std::vector<double> closed, open;
+        for (int i = 0; i < 10; ++i) {
+            while (sound.isDeviceOpen())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100)); // silent a while
+            closed.push_back(untilPlaying());
+            std::this_thread::sleep_for(std::chrono::milliseconds(600)); // the cue has ended
+            open.push_back(untilPlaying());
+        }
+        std::sort(closed.begin(), closed.end());
+        std::sort(open.begin(), open.end());
+        printFigure("cue_to_channel_after_silence_median", closed[closed.size() / 2], "us",
+                    "cue_to_channel_device_open_median", open[open.size() / 2]);
+        printFigure("cue_to_channel_after_silence_worst", closed.back(), "us",
+                    "cue_to_channel_device_open_worst", open.back());
     }
 
     constexpr int kRate = 44100;

@@ -18,6 +18,7 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "InputRouting.h"
+#include "MinimizedTimerHold.h"
 #include "Pictures.h"
 #include "SoundPlayers.h"
 #include "TForm2.h"
@@ -97,6 +98,7 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
         500, [this] { IntroAnzeigen(); }, this);
     Wait = new VclTimer(
         1000, [this] { Warten(); }, this);
+    new MinimizedTimerHold(this, {IntroTimer}); // the welcome animation, only while it can be seen
 
     createDesignedControls();
     new RightReleaseRouter(this);

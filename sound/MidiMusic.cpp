@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fluidsynth.h>
 #include <mutex>
+#include <vector>
 
 #include "MidiFile.h"
 #include "SoundLog.h"
@@ -169,7 +171,14 @@ void MidiMusic::loadPresets(ProgramSet programs) {
         soundFont_ = id;
 }
 
+void MidiMusic::noteRequest() {
+    lastRequestAt_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+}
+
 bool MidiMusic::Open(const QString& path) {
+    noteRequest();
     const QByteArray bytes = ReadSongFile(path).value_or(QByteArray());
     const std::optional<MidiSummary> song = ScanMidiFile(bytes);
 
@@ -189,6 +198,7 @@ bool MidiMusic::Open(const QString& path) {
 }
 
 void MidiMusic::Play() {
+    noteRequest();
     update([](Word& w) {
         switch (w.state) {
         case State::Stopped:
@@ -213,6 +223,7 @@ void MidiMusic::Play() {
 void MidiMusic::Pause() {
     // No rendering while paused, so the song and its sounding notes hold still; a pause of
     // a paused song resumes it.
+    noteRequest();
     update([](Word& w) {
         if (w.state == State::Playing)
             w.state = State::Paused;
@@ -230,6 +241,7 @@ void MidiMusic::rebuildPlayer(const Song& song) {
         fluid_synth_system_reset(synth_.get());
     }
     tailFrames_ = 0;
+    totalTicks_ = 0;
     fadeIn_ = false;
     if (song.bytes.isEmpty())
         return;
@@ -278,13 +290,16 @@ MidiMusic::Word MidiMusic::applyRequests() {
     return unpack(word_.load());
 }
 
-bool MidiMusic::songFinished() const {
+bool MidiMusic::songFinished() {
     if (!player_)
         return false;
     if (fluid_player_get_status(player_.get()) == FLUID_PLAYER_DONE)
         return true;
-    const int total = fluid_player_get_total_ticks(player_.get()); // 0 until the song is loaded
-    return total > 0 && fluid_player_get_current_tick(player_.get()) >= total;
+    // The player counts the length by walking every event of every track: once per song,
+    // not once per block. Until the song is loaded it has no tracks and answers 0 at once.
+    if (totalTicks_ <= 0)
+        totalTicks_ = fluid_player_get_total_ticks(player_.get());
+    return totalTicks_ > 0 && fluid_player_get_current_tick(player_.get()) >= totalTicks_;
 }
 
 void MidiMusic::publishPosition() {
@@ -302,10 +317,15 @@ void MidiMusic::Render(std::int16_t* stereo, int frames) {
             w.pending = Pending::None;
             return true;
         });
+        delete newSong_.exchange(nullptr);
         std::memset(stereo, 0, sizeof(std::int16_t) * 2 * std::size_t(frames));
         return;
     }
-    const Word w = applyRequests();
+    renderWith(stereo, frames, applyRequests());
+}
+
+void MidiMusic::renderWith(std::int16_t* stereo, int frames, Word w) {
+    lastWord_ = w;
     const bool current = w.generation == songGeneration_; // else its song is still on the way
     const bool sounding =
         current && (w.state == State::Playing || (w.state == State::Ended && tailFrames_ > 0));
@@ -344,8 +364,50 @@ void MidiMusic::Render(std::int16_t* stereo, int frames) {
                    return true;
                })) {
         tailFrames_ = int(kTailSeconds * sampleRate_);
+        lastWord_.state = State::Ended;
     }
     publishPosition();
+}
+
+bool MidiMusic::wantsBlocks() const {
+    if (synthFailed_)
+        return false;
+    if (newSong_.load())
+        return true;
+    const Word w = unpack(word_.load());
+    if (w.generation != songGeneration_ || w.pending != Pending::None)
+        return true;
+    switch (w.state) {
+    case State::Playing:
+        return true;
+    case State::Ended:
+        return tailFrames_ > 0;
+    case State::Paused:
+        return wasSounding_; // the fade-out
+    case State::Closed:
+    case State::Stopped:
+        break;
+    }
+    return false;
+}
+
+void MidiMusic::followClock(int framesBefore, int framesAfter) {
+    if (!synth_ || (framesBefore <= 0 && framesAfter <= 0))
+        return;
+    constexpr int kBlock = 1024;
+    std::vector<std::int16_t> unheard(2 * kBlock);
+    // Up to the requests: on as the last block went, whatever the word says now.
+    const Word before = lastWord_;
+    while (framesBefore > 0 && wasSounding_) {
+        const int n = std::min(framesBefore, kBlock);
+        renderWith(unheard.data(), n, before);
+        framesBefore -= n;
+    }
+    while (framesAfter > 0 && wantsBlocks()) {
+        const int n = std::min(framesAfter, kBlock);
+        Render(unheard.data(), n);
+        framesAfter -= n;
+    }
 }
 
 MidiMusic::State MidiMusic::state() const {

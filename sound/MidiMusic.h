@@ -50,6 +50,17 @@ class MidiMusic : public MusicPlayer {
     // Writes `frames` frames of interleaved 16-bit stereo: the song while it plays (and the
     // ringing out of its last notes), silence otherwise. Called by the renderer thread.
     void Render(std::int16_t* stereo, int frames);
+    // Whether the next Render has anything to do: a request to carry out, the song or its
+    // last notes to play, a pause to fade out. Otherwise it would only write silence, and
+    // the renderer may sleep. Renderer thread.
+    bool wantsBlocks() const;
+    // Moves the song on by `framesBefore` frames as the last block left it (sounding or
+    // not), then by `framesAfter` more with the requests that came meanwhile carried out,
+    // rendering nothing anyone hears: the song's place follows the clock while nobody
+    // listens. Renderer thread.
+    void followClock(int framesBefore, int framesAfter);
+    // When the last Open, Play or Pause was asked, in nanoseconds of the steady clock.
+    std::int64_t lastRequestAt() const { return lastRequestAt_.load(); }
     // Takes the soundfont. Its instruments are loaded when a song comes to the renderer, only
     // those the song can choose (SoundFontSubset); a soundfont that cannot be cut down is
     // loaded whole, here. The program does it on the renderer thread rather than while the
@@ -101,8 +112,10 @@ class MidiMusic : public MusicPlayer {
     void loadPresets(ProgramSet programs);
     Word applyRequests();
     void rebuildPlayer(const Song& song);
-    bool songFinished() const;
+    bool songFinished();
     void publishPosition();
+    void renderWith(std::int16_t* stereo, int frames, Word w);
+    void noteRequest();
 
     const int sampleRate_;
     const int fadeFrames_;
@@ -112,6 +125,7 @@ class MidiMusic : public MusicPlayer {
     std::atomic<int> position_{0};
     std::atomic<int> soundFont_{-1}; // the loaded soundfont's number
     std::atomic<bool> hasSoundFont_{false};
+    std::atomic<std::int64_t> lastRequestAt_{0};
 
     // The renderer's own: touched only by loadSoundFont and Render.
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings_;
@@ -122,6 +136,8 @@ class MidiMusic : public MusicPlayer {
     ProgramSet fontPrograms_; // the programs whose presets the loaded soundfont holds
     bool synthFailed_ = false;
     std::uint32_t songGeneration_ = 0; // the Open whose song the player holds
+    int totalTicks_ = 0;               // the song's length as the player counts it; 0: not yet
+    Word lastWord_;                    // the word the last block was rendered with
     int tailFrames_ = 0;
     bool wasSounding_ = false; // the last block carried the song
     bool fadeIn_ = false;      // the next sounding block starts from a pause

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <memory>
 
 #include "SoundPlayers.h"
@@ -16,9 +17,14 @@
 // Opening the device, decoding the cues and starting the synthesizer take a while, so they
 // run on a thread of their own, begun by the constructor. Until then the music takes its requests
 // (it starts where they leave it) and a cue asked for is skipped, never waited for.
+//
+// After `quietBeforeClosing` in which nothing was heard the device closes, so that a
+// silent game costs no processor time; the next cue or the music opens it again.
 class SoundOutput {
   public:
-    SoundOutput();
+    static constexpr std::chrono::milliseconds kQuietBeforeClosing{5000};
+
+    explicit SoundOutput(std::chrono::milliseconds quietBeforeClosing = kQuietBeforeClosing);
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
@@ -28,6 +34,10 @@ class SoundOutput {
     SoundSwitch& soundSwitch();
     // Whether the audio device opened; waits for the start-up to end.
     bool hasDevice();
+    // Whether the device is open now (it closes when nothing has been heard for a while).
+    bool isDeviceOpen() const;
+    // Where the song is, in its ticks, as the feed last rendered or followed it.
+    int musicPosition() const;
 
   private:
     struct Impl;

@@ -266,8 +266,9 @@ class SoundMusicTest : public QObject {
         music.Play();
 
         // Pull sizes that do not divide the ring, so that reads wrap at every offset; none
-        // larger than what the renderer keeps ready (it refills a whole block at a time).
-        const int pulls[] = {1000, 333, 3000, 1, 2047};
+        // larger than what the renderer keeps ready (it sleeps until there is room for two
+        // blocks, so at least the rest of the ring and a frame are always there).
+        const int pulls[] = {1000, 333, 2049, 1, 2047};
         std::vector<std::int16_t> expected;
         std::vector<std::int16_t> got;
         std::vector<std::int16_t> chunk;
@@ -275,20 +276,38 @@ class SoundMusicTest : public QObject {
             MidiFeed feed(music);
             for (int round = 0; round < 40; ++round) {
                 const int frames = pulls[round % 5];
-                QVERIFY(frames <= MidiFeed::kRingFrames - MidiFeed::kRenderFrames + 1);
+                QVERIFY(frames <= MidiFeed::kRingFrames - MidiFeed::kWakeRoomFrames + 1);
                 QTRY_VERIFY(feed.bufferedFrames() >= frames);
                 chunk.assign(std::size_t(2 * frames), 1);
                 feed.Pull(chunk.data(), frames);
                 got.insert(got.end(), chunk.begin(), chunk.end());
             }
             QCOMPARE(feed.missedFrames(), 0LL);
-            // An empty ring gives silence and counts what it could not give.
+        }
+        {
+            // Music that is not playing is not rendered at all: the renderer sleeps, the ring
+            // stays empty and gives silence, and nothing counts as missed.
             MidiMusic idle(kRate, QString());
-            MidiFeed starving(idle);
+            MidiFeed silent(idle);
+            QTest::qWait(100);
+            QCOMPARE(silent.bufferedFrames(), 0);
+            std::vector<std::int16_t> nothing(2 * MidiFeed::kRenderFrames, 1);
+            silent.Pull(nothing.data(), MidiFeed::kRenderFrames);
+            QVERIFY(
+                std::all_of(nothing.begin(), nothing.end(), [](std::int16_t s) { return s == 0; }));
+            QCOMPARE(silent.missedFrames(), 0LL);
+        }
+        {
+            // Playing music asked for more than the ring holds: the rest is silence, counted.
+            MidiMusic playing(kRate, kSoundFont);
+            QVERIFY(playing.Open(path));
+            playing.Play();
+            MidiFeed starving(playing);
             QTRY_VERIFY(starving.bufferedFrames() == MidiFeed::kRingFrames);
             std::vector<std::int16_t> more(2 * (MidiFeed::kRingFrames + 100), 1);
             starving.Pull(more.data(), MidiFeed::kRingFrames + 100);
-            QVERIFY(std::all_of(more.begin(), more.end(), [](std::int16_t s) { return s == 0; }));
+            QVERIFY(
+                std::all_of(more.end() - 200, more.end(), [](std::int16_t s) { return s == 0; }));
             QVERIFY(starving.missedFrames() >= 100);
         }
         std::vector<std::int16_t> block(2 * MidiFeed::kRenderFrames);

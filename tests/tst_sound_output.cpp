@@ -4,12 +4,14 @@
 
 // The real sound output on SDL's dummy and disk audio drivers: one cue at a time, the
 // default sound, silence without a device, and what really reaches the mix.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "Cue.h"
+#include "MidiMusic.h"
 #include "SoundOutput.h"
 #include "WaveCue.h"
 
@@ -140,6 +143,8 @@ class SoundOutputTest : public QObject {
 
     QTemporaryDir dir_;
 
+    static constexpr std::chrono::milliseconds kQuiet{300};
+
   private slots:
     void initTestCase() {
         if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER"))
@@ -220,6 +225,112 @@ class SoundOutputTest : public QObject {
         QVERIFY(!sound.music().Open(dir_.filePath(QStringLiteral("Song1.mid"))));
         QVERIFY(!sound.music().Open(QFINDTESTDATA("../assets/sounds/Sound1.wav")));
         sound.music().Play();
+    }
+
+    // Nothing heard for a while: the device closes, whatever made the silence; the next
+    // cue opens it again and is played whole on it.
+    void deviceClosesWhileNothingSounds_data() {
+        QTest::addColumn<QString>("silence");
+        QTest::newRow("after a cue") << QStringLiteral("cue");
+        QTest::newRow("the music paused") << QStringLiteral("paused");
+        QTest::newRow("muted while the music plays") << QStringLiteral("muted");
+    }
+    void deviceClosesWhileNothingSounds() {
+        QFETCH(QString, silence);
+        const QString song = QFINDTESTDATA("../assets/music/Song1.mid");
+        SoundOutput sound(kQuiet);
+        QVERIFY(sound.hasDevice());
+        QVERIFY(sound.isDeviceOpen());
+        QVERIFY(sound.music().Open(song));
+        if (silence == QStringLiteral("cue")) {
+            sound.cues().PlayCue(Cue::WrongWord); // two seconds long: the device waits for it
+            QThread::msleep(1000);
+            QVERIFY(sound.isDeviceOpen());
+        } else {
+            sound.music().Play();
+            QThread::msleep(600);
+            QVERIFY(sound.isDeviceOpen()); // the music sounds
+            if (silence == QStringLiteral("paused"))
+                sound.music().Pause();
+            else
+                sound.soundSwitch().setMuted(true);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!sound.isDeviceOpen(), 4000);
+        if (silence == QStringLiteral("muted")) {
+            sound.cues().PlayCue(Cue::StatusBlink); // nobody would hear it
+            QThread::msleep(200);
+            QVERIFY(!sound.isDeviceOpen());
+            sound.soundSwitch().setMuted(false); // the music sounds again
+        } else {
+            sound.cues().PlayCue(Cue::StatusBlink);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(sound.isDeviceOpen(), 2000);
+        if (silence != QStringLiteral("muted"))
+            QTRY_COMPARE_WITH_TIMEOUT(channelState().chunkBytes, deviceBytes(0.5), 2000);
+    }
+
+    // A cue asked for while the device is closed is the first thing the device plays once it
+    // has opened again, whole, within a buffer or two.
+    void firstCueAfterSilenceReachesTheMix() {
+        const QString path = dir_.filePath(QStringLiteral("after-silence.raw"));
+        {
+            ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+            ScopedEnv file("SDL_DISKAUDIOFILE", QFile::encodeName(path));
+            SoundOutput sound(kQuiet);
+            QVERIFY(sound.hasDevice());
+            QTRY_VERIFY_WITH_TIMEOUT(!sound.isDeviceOpen(), 4000);
+            sound.cues().PlayCue(Cue::StatusBlink);
+            QTRY_VERIFY_WITH_TIMEOUT(sound.isDeviceOpen(), 2000);
+            QThread::msleep(700);
+        }
+        // The disk driver starts its file afresh when the device opens again.
+        const std::vector<std::int16_t> mix = readMix(path);
+        const std::vector<std::int16_t> beep = asStereo(*LoadCue(CueNumber(Cue::StatusBlink)));
+        const long long at = findRun(mix, beep, beep.size());
+        QVERIFY2(at >= 0, "the cue is not in the mix whole");
+        QVERIFY2(at <= 2 * 1024 * 2,
+                 qPrintable(QStringLiteral("the cue starts %1 frames in").arg(at / 2)));
+    }
+
+    // Muted, the song moves on with the clock while the device is closed: unmuted, it is
+    // where it would be had it played all along, not where the device closed.
+    void mutedMusicFollowsTheClock() {
+        if (!QFile::exists(defaultSoundFontPath()))
+            QSKIP("the General MIDI soundfont is not installed");
+        const QString song = QFINDTESTDATA("../assets/music/Song1.mid");
+        // How far the song gets in a second, played through.
+        std::vector<std::int16_t> block(2 * 1024);
+        auto positionAfter = [&](double seconds) {
+            MidiMusic m(44100, defaultSoundFontPath());
+            m.Open(song);
+            m.Play();
+            for (int i = 0; i < int(seconds * 44100 / 1024); ++i)
+                m.Render(block.data(), 1024);
+            return m.position();
+        };
+        SoundOutput sound(kQuiet);
+        QVERIFY(sound.hasDevice());
+        QVERIFY(sound.music().Open(song));
+        QElapsedTimer played;
+        sound.music().Play();
+        played.start();
+        QThread::msleep(500);
+        sound.soundSwitch().setMuted(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!sound.isDeviceOpen(), 4000);
+        const int whenClosed = sound.musicPosition();
+        QThread::msleep(2000);
+        sound.soundSwitch().setMuted(false);
+        QTRY_VERIFY_WITH_TIMEOUT(sound.isDeviceOpen(), 2000);
+        const double seconds = double(played.elapsed()) / 1000;
+        const int expected = positionAfter(seconds);
+        const int tolerance = positionAfter(0.4); // the ring and the clocks' jitter
+        QVERIFY2(std::abs(sound.musicPosition() - expected) <= tolerance,
+                 qPrintable(QStringLiteral("at tick %1 after %2 s, played through %3, closed at %4")
+                                .arg(sound.musicPosition())
+                                .arg(seconds)
+                                .arg(expected)
+                                .arg(whenClosed)));
+        QVERIFY(expected - whenClosed > 2 * tolerance);
     }
 
     // What the device gets, written to a file by SDL's disk driver: the wrong-word cue

@@ -10,8 +10,9 @@
 # Usage: tools/install-deps.sh            what building and playing the game need
 #        tools/install-deps.sh --tests    that, and what the tests add (the checks of the
 #                                         Debian package among them)
-#        tools/install-deps.sh --bench    that, and the X server and session bus that
-#                                         tools/bench.sh measures on
+#        tools/install-deps.sh --bench    that, and the X server, session bus, window
+#                                         manager and input tool that tools/bench.sh
+#                                         measures with
 #        tools/install-deps.sh --packaging  the tests' set, and what a packager's checks add:
 #                                         the clean chroot (tools/build-in-chroot.sh), the
 #                                         autopkgtest runner and diffoscope
@@ -40,7 +41,7 @@ test_packages=(
   orca speech-dispatcher # what a player hears from Orca, in the tests
 )
 
-bench_packages=(xvfb dbus-daemon)
+bench_packages=(xvfb dbus-daemon xdotool openbox) # bench_quiet plays, minimizes
 packaging_packages=(debootstrap autopkgtest diffoscope-minimal)
 
 case "${1:-}" in

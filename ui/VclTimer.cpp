@@ -12,12 +12,23 @@ VclTimer::VclTimer(int interval, std::function<void()> onTimer, QObject* parent)
 }
 
 void VclTimer::setEnabled(bool enabled) {
-    if (enabled == timer_.isActive())
+    if (enabled == enabled_)
         return;
-    if (enabled)
+    enabled_ = enabled;
+    if (enabled && !held_)
         timer_.start();
     else
         timer_.stop();
+}
+
+void VclTimer::setHeld(bool held) {
+    if (held == held_)
+        return;
+    held_ = held;
+    if (held)
+        timer_.stop();
+    else if (enabled_)
+        timer_.start();
 }
 
 void VclTimer::setInterval(int interval) {

@@ -9,17 +9,21 @@
 #include <functional>
 
 // An interval timer with an Enabled switch and an integer Tag. Enabling a running timer
-// leaves its rhythm alone; disabling and enabling again starts a fresh period.
+// leaves its rhythm alone; disabling and enabling again starts a fresh period. A held timer
+// keeps its Enabled switch but does not tick; let go, it starts a fresh period if enabled.
 class VclTimer : public QObject {
     Q_OBJECT
 
   public:
     VclTimer(int interval, std::function<void()> onTimer, QObject* parent = nullptr);
 
-    bool Enabled() const { return timer_.isActive(); }
+    bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // Stops the ticks without changing Enabled (while nobody can see what they draw).
+    void setHeld(bool held);
+    bool isHeld() const { return held_; }
     int Interval() const { return timer_.interval(); }
-    // Milliseconds to the next tick; -1 when disabled.
+    // Milliseconds to the next tick; -1 when disabled or held.
     int RemainingTime() const { return timer_.remainingTime(); }
     // A new interval restarts a running timer; the same interval changes nothing.
     void setInterval(int interval);
@@ -29,6 +33,8 @@ class VclTimer : public QObject {
     int Tag = 0;
 
   private:
+    bool enabled_ = false;
+    bool held_ = false;
     QTimer timer_;
     std::function<void()> onTimer_;
 };
