@@ -5,9 +5,13 @@
 #include "ProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <climits>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "InstallLayout.h"
+#include "SoundModule.h"
 
 ProgramFolder::ProgramFolder(const QByteArray& executable) {
     const qsizetype slash = executable.lastIndexOf('/');
@@ -35,4 +39,14 @@ QByteArray ProgramFolder::runningExecutable() {
     if (length <= 0 || length == ssize_t(sizeof buffer))
         return {};
     return QByteArray(buffer, qsizetype(length));
+}
+
+ProgramFiles findProgramFiles(const QString& exeDir) {
+    // The paths are not cleaned: a program folder reached as /proc/self/fd/N/ leads up
+    // through the folder it stands for, not through /proc.
+    const QString shipped = exeDir + QLatin1String(kShippedFromProgram);
+    if (!exeDir.isEmpty() && QFileInfo(shipped).isDir())
+        return {shipped,
+                exeDir + QLatin1String(kModuleFromProgram) + QLatin1String(kSoundModuleFile), true};
+    return {exeDir, exeDir + QLatin1String(kSoundModuleFile), false};
 }

@@ -29,3 +29,23 @@ class ProgramFolder {
     int fd_ = -1;
     QString path_;
 };
+
+// What the program ships with (the word list, the options and the music it starts from, and
+// its sound module), and whether it is an installed copy. A copy in a folder of its own (the
+// build folder, a copy unpacked anywhere) has it all beside the executable and keeps the
+// player's data there when it can. An install has its own folders for it, found from the
+// executable's folder by the layout that the install rules lay out (<prefix>/games or
+// <prefix>/bin for the program, <prefix>/share/games/mirelo/ for the data,
+// <prefix>/lib/games/mirelo/ for the module): those belong to the install, and the game
+// never writes there. The layout is the mark of an install because nothing else could mark
+// it: the build folder and its install hold the very same executable, and the folder beside
+// the executable (/usr/games) is shared with every other game.
+struct ProgramFiles {
+    QString shippedDir;  // with its trailing separator; empty when the program's folder is
+                         // unknown
+    QString soundModule; // the sound module's path
+    bool installed = false;
+};
+
+// exeDir: ProgramFolder::path().
+ProgramFiles findProgramFiles(const QString& exeDir);

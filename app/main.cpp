@@ -14,7 +14,6 @@
 #include "Program.h"
 #include "ProgramFolder.h"
 #include "SingleInstance.h"
-#include "SoundModule.h"
 #include "TForm1.h"
 #include "WaylandWindows.h"
 #include "WindowOnScreen.h"
@@ -54,7 +53,10 @@ int main(int argc, char* argv[]) {
 
     const ProgramFolder programFolder(ProgramFolder::runningExecutable());
     const QString exeDir = programFolder.path();
-    const DataFolder data = chooseDataFolder(exeDir, playerDataFolder());
+    const ProgramFiles files = findProgramFiles(exeDir);
+    const DataFolder data = files.installed
+                                ? chooseInstalledDataFolder(files.shippedDir, playerDataFolder())
+                                : chooseDataFolder(exeDir, playerDataFolder());
 
     // One game per data folder: a second start brings the running game to the front.
     SingleInstance instance(data.dir);
@@ -70,7 +72,7 @@ int main(int argc, char* argv[]) {
     case SingleInstance::Outcome::Unguarded:
         break;
     }
-    Program program(exeDir, data, exeDir + QLatin1String(kSoundModuleFile));
+    Program program(files.shippedDir, data, files.soundModule);
     instance.onStartedAgain(
         [&program, &instance] { program.bringToFront(instance.activationToken()); });
     QObject::connect(&application, &QCoreApplication::aboutToQuit,

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <optional>
 
 #include "GameSettings.h"
 #include "WordTable.h"
@@ -64,31 +65,74 @@ bool canWriteFolder(const QString& dir) {
     return probe.open();
 }
 
-DataFolder chooseDataFolder(const QString& exeDir, const QString& playerDir) {
-    // A program folder that is not known for sure is never written: the current folder
-    // would stand in for it.
-    const QString shipped = withSeparator(exeDir);
-    if (QDir::isAbsolutePath(exeDir) && canWriteFolder(shipped))
-        return {shipped, true, {}};
-    if (playerDir.isEmpty())
-        return {shipped, true, cannotUse(QStringLiteral("~/.local/share/Mirelo"))};
+namespace {
 
+// The player's own folder, filled from the shipped one; nothing when it cannot be used, and
+// then problem says why.
+std::optional<DataFolder> usePlayerFolder(const QString& shipped, const QString& playerDir,
+                                          QString& problem) {
+    if (playerDir.isEmpty()) {
+        problem = cannotUse(QStringLiteral("~/.local/share/Mirelo"));
+        return std::nullopt;
+    }
     const QString own = withSeparator(QDir::cleanPath(playerDir));
     // A folder that takes no writes (a read-only mount, a backup put back without write
     // permission) still holds the player's own files to play with.
     if (QFileInfo(own).isDir() && !canWriteFolder(own)) {
         if (QFileInfo(own + QLatin1String(kWordFileName)).isFile())
-            return {own, false,
-                    readOnly(own, QStringLiteral("Das Spiel liest deine Dateien von dort"))};
-        return {shipped, true,
-                readOnly(own, QStringLiteral("Das Spiel läuft mit der mitgelieferten Wortliste "
-                                             "weiter"))};
+            return DataFolder{
+                own,
+                false,
+                readOnly(own, QStringLiteral("Das Spiel liest deine Dateien von dort")),
+                {}};
+        problem = readOnly(own, QStringLiteral("Das Spiel läuft mit der mitgelieferten Wortliste "
+                                               "weiter"));
+        return std::nullopt;
     }
-    if (!QDir().mkpath(own) || !canWriteFolder(own))
-        return {shipped, true, cannotUse(own)};
+    if (!QDir().mkpath(own) || !canWriteFolder(own)) {
+        problem = cannotUse(own);
+        return std::nullopt;
+    }
     for (const QLatin1String name :
          {QLatin1String(kWordFileName), QLatin1String(kSettingsFileName)})
-        if (!provide(shipped + name, own + name))
-            return {shipped, true, cannotUse(own)};
-    return {own, false, {}};
+        if (!provide(shipped + name, own + name)) {
+            problem = cannotUse(own);
+            return std::nullopt;
+        }
+    return DataFolder{own, false, {}, {}};
+}
+
+} // namespace
+
+DataFolder chooseDataFolder(const QString& exeDir, const QString& playerDir) {
+    // A program folder that is not known for sure is never written: the current folder
+    // would stand in for it.
+    const QString shipped = withSeparator(exeDir);
+    if (QDir::isAbsolutePath(exeDir) && canWriteFolder(shipped))
+        return {shipped, true, {}, {}};
+    QString problem;
+    if (std::optional<DataFolder> own = usePlayerFolder(shipped, playerDir, problem))
+        return *own;
+    return {shipped, true, problem, {}};
+}
+
+DataFolder chooseInstalledDataFolder(const QString& shippedDir, const QString& playerDir) {
+    const QString shipped = withSeparator(shippedDir);
+    QString problem;
+    if (std::optional<DataFolder> own = usePlayerFolder(shipped, playerDir, problem))
+        return *own;
+    // The shipped files would take the game's saves wherever the player may write them; a
+    // copy takes them instead, and keeps them as long as the game runs.
+    auto scratch =
+        std::make_shared<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/mirelo-XXXXXX"));
+    if (scratch->isValid()) {
+        const QString copy = withSeparator(scratch->path());
+        bool copied = true;
+        for (const QLatin1String name :
+             {QLatin1String(kWordFileName), QLatin1String(kSettingsFileName)})
+            copied = copied && provide(shipped + name, copy + name);
+        if (copied)
+            return {copy, false, problem, scratch};
+    }
+    return {shipped, true, problem, {}};
 }

@@ -60,12 +60,17 @@ for needed in cmake g++ qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev libmpg1
     grep -qx "$needed" "$work/play" || fail "a player's run does not install $needed"
     grep -qx "$needed" "$work/tests" || fail "a tester's run does not install $needed"
 done
-for tester_only in xvfb xdotool imagemagick clang lintian lld ninja-build python3 weston \
-    xwayland qt6-wayland clang-format-14 shellcheck sway grim wtype; do
+for tester_only in xvfb xdotool imagemagick clang lintian debhelper dpkg-dev man-db lld \
+    ninja-build python3 weston xwayland qt6-wayland clang-format-14 shellcheck sway grim wtype; do
     grep -qx "$tester_only" "$work/play" && fail "a player's run installs $tester_only"
     grep -qx "$tester_only" "$work/tests" || fail "a tester's run does not install $tester_only"
 done
 grep -q '^libclang-rt' "$work/play" && fail "a player's run installs a sanitizer runtime"
+asked_for --packaging >"$work/packaging"
+for needed in debootstrap autopkgtest debhelper lintian xvfb; do
+    grep -qx "$needed" "$work/packaging" || fail "a packager's run does not install $needed"
+done
+grep -qx debootstrap "$work/tests" && fail "a tester's run installs debootstrap, which no test uses"
 runtimes=$(grep '^libclang-rt' "$work/tests" || true)
 [ "$runtimes" = libclang-rt-17-dev ] ||
     fail "with clang 17 installed, a tester's run installs the runtime '${runtimes}', not libclang-rt-17-dev"

@@ -4,22 +4,24 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package with CPack and checks it as a player's machine would meet it:
-# the control fields and the contents (dpkg-deb), lintian's verdict (no error, no warning),
-# an install and an `apt remove` that leaves nothing behind in dpkg's list, and the unpacked game
-# run from a read-only /usr under Xvfb by an ordinary user with a fresh home folder. The
-# words a player adds and the options they change must land in ~/.local/share/Mirelo/ and
-# still be there after a restart; a home folder that cannot be written gets one error box
-# and the game plays on; a player who brought their own files plays to a record, which the
-# restarted game shows.
+# Builds the Debian package from this source tree with dpkg-buildpackage (binary and
+# source, tools/build-package.sh, in a temporary folder) and checks it as Debian and a
+# player's machine would meet it: lintian's verdict on both (not one tag, informational and
+# pedantic ones included; the argued ones are overridden in debian/), the control fields and
+# the contents (dpkg-deb), an install and an `apt remove` that leaves nothing behind in
+# dpkg's list, and the unpacked game run from a read-only /usr under Xvfb by an ordinary user
+# with a fresh home folder. The words a player adds and the options they change must land in
+# ~/.local/share/Mirelo/ and still be there after a restart; a home folder that cannot be
+# written gets one error box and the game plays on; a player who brought their own files
+# plays to a record, which the restarted game shows. Last, root plays the same over an
+# unpacked tree it may write: the tree must stay exactly as unpacked.
 #
-# Usage: tests/script_package.sh <build folder>   (after the mirelo, default_data and
-# mirelo-words targets are built). Screenshots of a failing run: <build>/package-shots/.
+# Usage: tests/script_package.sh [build folder]   (not used: the package is built from the
+# sources). Screenshots of a failing run: <build>/package-shots/, or a temporary folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
+build=${1:-}
 id=io.github.mirelo.Mirelo
-shots="$build/package-shots"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -27,10 +29,8 @@ fail() {
 }
 
 source "$root/tests/real_window/xvfb.sh"
-require_tools cpack dpkg dpkg-deb dpkg-query dpkg-shlibdeps lintian apt-get Xvfb xdotool import python3 || exit 1
-for needed in "$build/mirelo" "$build/mirelo-words" "$build/default-data/WordData.dat"; do
-    [ -e "$needed" ] || fail "$needed is not built (build mirelo, mirelo-words and default_data)"
-done
+require_tools dpkg-buildpackage dh dpkg dpkg-deb dpkg-query lintian apt-get Xvfb xdotool import \
+    python3 || exit 1
 
 work=$(mktemp -d)
 cleanup() {
@@ -39,28 +39,50 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+if [ -n "$build" ] && [ -d "$build" ]; then
+    shots="$(cd "$build" && pwd)/package-shots"
+else
+    shots="$work/package-shots"
+fi
 rm -rf "$shots"
 
 # --- the package --------------------------------------------------------------------------
-(cd "$build" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 || {
-    cat "$work/cpack.log" >&2
-    fail "cpack -G DEB failed"
-}
+# Two processors are plenty beside the other tests; the package's own check runs.
+DEB_BUILD_OPTIONS=parallel=2 "$root/tools/build-package.sh" "$work/out" >/dev/null ||
+    fail "dpkg-buildpackage -b failed"
+"$root/tools/build-package.sh" --source "$work/out" >/dev/null || fail "dpkg-buildpackage -S failed"
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
-shopt -s nullglob
-debs=("$work/out"/mirelo_1.0*_"$arch".deb)
-shopt -u nullglob
-[ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages named mirelo_1.0*_$arch.deb: $(ls "$work/out")"
-deb=${debs[0]}
+deb="$work/out/mirelo_${version}_$arch.deb"
+[ -f "$deb" ] || fail "dpkg-buildpackage made no $(basename "$deb"): $(ls "$work/out")"
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb"
+# The compiler and the linker got dpkg-buildflags, hardening=+all.
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wl,-z,now -Wl,-z,relro; do
+    grep -q -e " $flag " "$work/out/build-binary.log" || fail "the build never passed $flag"
+done
+
+# lintian on the source and the binary package: not one tag, of any level. lintian's note
+# that it runs as root is no tag.
+lintian --pedantic -I -E "$work/out/mirelo_${version}_source.changes" \
+    "$work/out/mirelo_${version}_$arch.changes" >"$work/lintian.log" 2>&1 || {
+    cat "$work/lintian.log" >&2
+    fail "lintian failed"
+}
+if grep -v -x 'running with root privileges is not recommended!' "$work/lintian.log" >&2; then
+    fail "lintian has something to say"
+fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = mirelo ] || fail "Package is '$(field Package)'"
-case "$(field Version)" in 1.0*) ;; *) fail "Version is '$(field Version)'" ;; esac
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not the changelog's $version"
+[[ "$version" =~ ^[0-9]+(\.[0-9]+)+-[0-9]+$ ]] || fail "Version $version is no upstream version with a Debian revision"
+grep -q "^project(Mirelo VERSION ${version%-*} " "$root/CMakeLists.txt" ||
+    fail "the changelog's upstream version ${version%-*} is not the project's (CMakeLists.txt)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer '$(field Maintainer)' is no name <address>"
+case "$(field Maintainer)" in *example.org*) fail "Maintainer is a placeholder: $(field Maintainer)" ;; esac
 description=$(field Description)
 [ "$(printf '%s\n' "$description" | wc -l)" -ge 3 ] || fail "the Description has no long text"
 # Depends: the shared libraries as dpkg-shlibdeps found them, and what the game needs
@@ -77,17 +99,19 @@ printf '%s\n' "$depends" | grep -q 'qt6-qpa-plugins' && fail "Depends names qt6-
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 printf '%s\n' "$depends" | grep -q '(>= ' || fail "Depends has no library versions: $depends"
 
-# Contents: owned by root, the program and its shipped data under /usr, no high scores.
+# Contents: owned by root; the programs in /usr/games, the sound module in /usr/lib/games,
+# the shipped data in /usr/share/games, both manual pages; no high scores.
 dpkg-deb -c "$deb" >"$work/contents"
 awk '{ print $2 }' "$work/contents" | grep -qv '^root/root$' && fail "files not owned by root/root"
 awk '{ print $6 }' "$work/contents" >"$work/paths"
-for path in ./usr/games/mirelo ./usr/lib/mirelo/mirelo ./usr/lib/mirelo/WordData.dat \
-    ./usr/lib/mirelo/Settings.dat ./usr/lib/mirelo/Song1.mid ./usr/lib/mirelo/libmirelo-sound.so \
+for path in ./usr/games/mirelo ./usr/games/mirelo-words ./usr/lib/games/mirelo/libmirelo-sound.so \
+    ./usr/share/games/mirelo/WordData.dat ./usr/share/games/mirelo/Settings.dat \
+    ./usr/share/games/mirelo/Song1.mid \
     "./usr/share/applications/$id.desktop" "./usr/share/icons/hicolor/32x32/apps/$id.png" \
     "./usr/share/icons/hicolor/128x128/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml" \
-    ./usr/share/doc/mirelo/copyright ./usr/share/doc/mirelo/changelog.gz \
-    ./usr/share/man/man6/mirelo.6.gz; do
+    ./usr/share/doc/mirelo/copyright ./usr/share/doc/mirelo/changelog.Debian.gz \
+    ./usr/share/man/man6/mirelo.6.gz ./usr/share/man/man6/mirelo-words.6.gz; do
     grep -qx -- "$path" "$work/paths" || fail "the package lacks $path"
 done
 grep -q 'Rekorde.dat' "$work/paths" && fail "the package ships a high-score table"
@@ -95,13 +119,6 @@ grep -q 'Rekorde.dat' "$work/paths" && fail "the package ships a high-score tabl
 grep -q '^\./usr/bin/' "$work/paths" && fail "the package puts a game into /usr/bin: $(grep '^\./usr/bin/' "$work/paths")"
 outside=$(grep -v -e '^\./$' -e '^\./usr/' "$work/paths" || true)
 [ -z "$outside" ] || fail "the package puts files outside /usr: $outside"
-
-# lintian: no errors and no warnings (notes are shown).
-lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 || {
-    cat "$work/lintian.log" >&2
-    fail "lintian reports errors or warnings"
-}
-cat "$work/lintian.log"
 
 # Removed (as `apt remove` does it, without purging), the package leaves nothing in dpkg's
 # list: no "rc" entry that a maintainer script or a configuration file would keep there.
@@ -143,12 +160,13 @@ grep -q '^Inst mirelo ' "$work/apt.log" || {
 # --- the unpacked game, run by a player -----------------------------------------------------
 tree="$work/root"
 dpkg-deb -x "$deb" "$tree"
-cmp -s "$tree/usr/lib/mirelo/WordData.dat" "$build/default-data/WordData.dat" ||
-    fail "the packaged word list is not the built one"
+words_tool="$tree/usr/games/mirelo-words"
+"$words_tool" check "$tree/usr/share/games/mirelo/WordData.dat" >/dev/null ||
+    fail "the packaged word list does not pass mirelo-words check"
 grep -qx "Exec=/usr/games/mirelo" "$tree/usr/share/applications/$id.desktop" ||
     fail "the desktop entry does not start /usr/games/mirelo"
-# The launcher finds the program beside itself, so the unpacked usr/games/mirelo starts the
-# unpacked program. Made read-only, the tree is what /usr is for a player.
+# The program finds its data and sound from its own folder, so the unpacked usr/games/mirelo
+# plays with the unpacked files. Made read-only, the tree is what /usr is for a player.
 chmod -R a-w "$tree"
 (cd "$tree" && find . -printf '%p %s %m\n' | sort) >"$work/tree-before"
 
@@ -156,10 +174,13 @@ chmod -R a-w "$tree"
 # read-only folder, so it runs as nobody then.
 chmod 755 "$work"
 as_player=()
+as_root=()
 if [ "$(id -u)" -eq 0 ]; then
     as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
     player_owner=65534:65534
 else
+    # Root over the tree, which the test's user owns.
+    as_root=(unshare --user --map-root-user)
     player_owner=$(id -u):$(id -g)
 fi
 home="$work/home"
@@ -170,7 +191,7 @@ chown "$player_owner" "$home"
 record_home="$work/record-home"
 record_data="$record_home/.local/share/Mirelo"
 mkdir -p "$record_data"
-game_data "$build/mirelo-words" "$work" "$record_data"
+game_data "$words_tool" "$work" "$record_data"
 chown -R "$player_owner" "$record_home"
 locked_home="$work/locked-home"
 mkdir "$locked_home"
@@ -188,11 +209,12 @@ for case in fresh record locked; do
     locked) case_home=$locked_home ;;
     esac
     PYTHONDONTWRITEBYTECODE=1 python3 "$root/tests/real_window/package.py" \
-        "$case_home/.local/share/Mirelo" "$build/mirelo-words" "$work/shots" "$case_home" "$case" \
+        "$case_home/.local/share/Mirelo" "$words_tool" "$work/shots" "$case_home" "$case" \
         "${options[@]}" -- "${as_player[@]}" "$tree/usr/games/mirelo" || status=$?
     [ "$status" -eq 0 ] || break
 done
 if [ "$status" -ne 0 ]; then
+    # shellcheck disable=SC2154 # start_xvfb (tests/real_window/xvfb.sh) sets it
     kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb on $DISPLAY ended during the run (ended from outside?)"
     echo "--- program output ---"
     cat "$work/program.log" 2>/dev/null || true
@@ -207,4 +229,33 @@ fi
 diff "$work/tree-before" "$work/tree-after" || fail "running the game changed the installed files"
 [ -z "$(ls -A "$locked_home")" ] || fail "something was written into the locked home folder"
 ls -l "$home/.local/share/Mirelo" "$record_data"
-echo "package $(basename "$deb"): control fields, contents, lintian, removal, player's data: all good"
+
+# Root plays over an installed tree it may write (as root may write /usr): adds a word,
+# changes an option, starts again. Everything goes to root's own home folder; the tree keeps
+# every name, size, mode, time and byte.
+chmod -R u+w "$tree"
+snapshot() {
+    (cd "$tree" && find . -printf '%p %y %s %m %T@\n' | sort &&
+        find . -type f -print0 | sort -z | xargs -0 sha256sum)
+}
+snapshot >"$work/tree-before"
+root_home="$work/root-home"
+mkdir "$root_home"
+PYTHONDONTWRITEBYTECODE=1 python3 "$root/tests/real_window/package.py" \
+    "$root_home/.local/share/Mirelo" "$words_tool" "$work/shots" "$root_home" fresh \
+    -- "${as_root[@]}" "$tree/usr/games/mirelo" || status=$?
+if [ "$status" -ne 0 ]; then
+    cat "$work/program.log" 2>/dev/null || true
+    mkdir -p "$shots"
+    cp "$work/shots"/*.png "$shots/" 2>/dev/null || true
+    fail "root's game did not keep root's data in root's home (screenshots: $shots)"
+fi
+snapshot >"$work/tree-after"
+diff "$work/tree-before" "$work/tree-after" || fail "root's game changed the installed files"
+ls -l "$root_home/.local/share/Mirelo"
+
+# The autopkgtest (debian/tests/play-a-round), on the unpacked package.
+mkdir "$work/autopkgtest"
+(cd "$root" && MIRELO_INSTALLED_ROOT="$tree" AUTOPKGTEST_TMP="$work/autopkgtest" \
+    bash debian/tests/play-a-round) || fail "the autopkgtest failed on the unpacked package"
+echo "package $(basename "$deb"): lintian, control fields, contents, removal, players' and root's data: all good"

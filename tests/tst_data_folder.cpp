@@ -56,6 +56,19 @@ void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
     QVERIFY(file.setPermissions(permissions));
 }
 
+// What a folder holds, hidden files included, and when each entry and the folder itself last
+// changed: a file made and removed again still changes the folder's time.
+QStringList folderState(const QString& dir) {
+    QStringList state{QFileInfo(dir).lastModified().toString(Qt::ISODateWithMs)};
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries)
+        state << entry.fileName() + QLatin1Char(' ') + QString::number(entry.size()) +
+                     QLatin1Char(' ') + entry.lastModified().toString(Qt::ISODateWithMs) +
+                     QLatin1Char(' ') + QString::number(int(entry.permissions()), 16);
+    return state;
+}
+
 } // namespace
 
 class DataFolderTest : public QObject {
@@ -227,6 +240,70 @@ class DataFolderTest : public QObject {
                  ownWordList
                      ? QStringList({QStringLiteral("Rekorde.dat"), QStringLiteral("WordData.dat")})
                      : QStringList({QStringLiteral("Rekorde.dat")}));
+    }
+
+    // An installed copy, run by whoever may write its folders (root, a player who owns the
+    // prefix): the shipped folder is neither written nor tried, whichever folder the game
+    // ends up with.
+    void installedCopyNeverWritesItsFolder_data() {
+        QTest::addColumn<QString>("playerFolder"); // "player", "none" or "under a file"
+        QTest::addColumn<QByteArray>("ownWords");  // the player's before the start, or empty
+        QTest::addColumn<bool>("problem");
+        QTest::addColumn<QByteArray>("expectedWords");
+        QTest::newRow("a fresh player")
+            << "player" << QByteArray() << false << QByteArray("shipped words");
+        QTest::newRow("a player with words of their own")
+            << "player" << QByteArray("my own words") << false << QByteArray("my own words");
+        QTest::newRow("no folder named for the player")
+            << "none" << QByteArray() << true << QByteArray("shipped words");
+        QTest::newRow("the player's folder cannot be made")
+            << "under a file" << QByteArray() << true << QByteArray("shipped words");
+    }
+    void installedCopyNeverWritesItsFolder() {
+        QFETCH(QString, playerFolder);
+        QFETCH(QByteArray, ownWords);
+        QFETCH(bool, problem);
+        QFETCH(QByteArray, expectedWords);
+        // exe_ stands for /usr/share/games/mirelo here: open to everyone, as root finds /usr.
+        QString player = player_;
+        if (playerFolder == QLatin1String("none"))
+            player.clear();
+        if (playerFolder == QLatin1String("under a file")) {
+            writeFile(home_ + QStringLiteral("file"), "a file", kOpen);
+            player = home_ + QStringLiteral("file/Mirelo/");
+        }
+        if (!ownWords.isEmpty()) {
+            QVERIFY(QDir().mkpath(player_));
+            writeFile(player_ + QStringLiteral("WordData.dat"), ownWords, kOpen);
+        }
+        const QStringList shippedBefore = folderState(exe_);
+        QTest::qWait(20); // a change would show in the times
+
+        QString scratchDir;
+        {
+            const DataFolder chosen = chooseInstalledDataFolder(exe_, player);
+            QVERIFY(!chosen.besideProgram);
+            QVERIFY(chosen.dir != exe_);
+            QCOMPARE(!chosen.problem.isEmpty(), problem);
+            QCOMPARE(chosen.scratch != nullptr, problem);
+            if (!problem)
+                QCOMPARE(chosen.dir, player_);
+            else
+                QVERIFY2(chosen.problem.contains(QStringLiteral("nicht gespeichert")),
+                         qPrintable(chosen.problem));
+            QCOMPARE(readAll(chosen.dir + QStringLiteral("WordData.dat")), expectedWords);
+            QCOMPARE(readAll(chosen.dir + QStringLiteral("Settings.dat")), QByteArray("\x01"));
+            // The game's saves go to the chosen folder, not to the shipped one.
+            QVERIFY(writeFileImage(chosen.dir + QStringLiteral("WordData.dat"), "new", 3));
+            QVERIFY(writeFileImage(chosen.dir + QStringLiteral("Rekorde.dat"), "records", 7));
+            scratchDir = chosen.scratch ? chosen.dir : QString();
+        }
+        QCOMPARE(folderState(exe_), shippedBefore);
+        // A copy to play on goes with the program.
+        if (!scratchDir.isEmpty())
+            QVERIFY(!QFileInfo::exists(scratchDir));
+        if (playerFolder != QLatin1String("player"))
+            QVERIFY(!QFileInfo::exists(player_));
     }
 
     void noFolderNamedForThePlayer() {

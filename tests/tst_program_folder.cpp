@@ -6,6 +6,7 @@
 // current folder for it: the data files are read from and written to the program's folder.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <dirent.h>
@@ -114,6 +115,80 @@ class ProgramFolderTest : public QObject {
         const DataFolder data = chooseDataFolder(own.path(), player);
         QCOMPARE(data.dir, player);
         QVERIFY(namesIn(QFile::encodeName(current_.path())).isEmpty());
+    }
+
+    // An install lays the program out in the prefix's folders; a copy in a folder of its own
+    // has everything beside the program. Only the install's own data folder marks an install.
+    void findsWhatItShipsWith_data() {
+        QTest::addColumn<QString>("programDir");  // below the root, with its separator
+        QTest::addColumn<QStringList>("folders"); // made below the root besides
+        QTest::addColumn<bool>("wordsBeside");    // a WordData.dat beside the program
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("build folder") << QStringLiteral("build/") << QStringList() << true << false;
+        QTest::newRow("copy in a bin folder of its own")
+            << QStringLiteral("bin/") << QStringList{QStringLiteral("share/games")} << true
+            << false;
+        QTest::newRow("installed with the prefix /usr")
+            << QStringLiteral("usr/games/") << QStringList{QStringLiteral("usr/share/games/mirelo")}
+            << false << true;
+        QTest::newRow("installed into another prefix")
+            << QStringLiteral("local/bin/")
+            << QStringList{QStringLiteral("local/share/games/mirelo")} << false << true;
+        // Someone put a word list into /usr/games: the copy is still the install's.
+        QTest::newRow("installed, with a word list beside the program")
+            << QStringLiteral("usr/games/") << QStringList{QStringLiteral("usr/share/games/mirelo")}
+            << true << true;
+    }
+    void findsWhatItShipsWith() {
+        QFETCH(QString, programDir);
+        QFETCH(QStringList, folders);
+        QFETCH(bool, wordsBeside);
+        QFETCH(bool, installed);
+        const QTemporaryDir rowRoot;
+        QVERIFY(rowRoot.isValid());
+        const QString base = rowRoot.path() + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(base + programDir));
+        for (const QString& folder : folders)
+            QVERIFY(QDir().mkpath(base + folder));
+        if (wordsBeside)
+            QVERIFY(writeRaw(QFile::encodeName(base + programDir + QStringLiteral("WordData.dat")),
+                             "words"));
+
+        const ProgramFiles files = findProgramFiles(base + programDir);
+        QCOMPARE(files.installed, installed);
+        const QString prefix =
+            QFileInfo(base + programDir + QStringLiteral("..")).canonicalFilePath();
+        const QString shipped = installed ? prefix + QStringLiteral("/share/games/mirelo")
+                                          : QDir::cleanPath(base + programDir);
+        const QString module = installed ? prefix + QStringLiteral("/lib/games/mirelo")
+                                         : QDir::cleanPath(base + programDir);
+        QCOMPARE(QFileInfo(files.shippedDir).canonicalFilePath(), shipped);
+        QVERIFY(files.shippedDir.endsWith(QLatin1Char('/')));
+        QCOMPARE(QDir::cleanPath(files.soundModule),
+                 module + QStringLiteral("/libmirelo-sound.so"));
+    }
+
+    // A program folder reached as /proc/self/fd/N/ (its name is not UTF-8) still leads to the
+    // install's folders beside it.
+    void findsTheInstallFromAFolderNameThatIsNotUtf8() {
+        const QByteArray prefix = QFile::encodeName(root_.path()) + "/M\xc4rchen";
+        QCOMPARE(::mkdir(prefix.constData(), 0755), 0);
+        for (const char* folder : {"/games", "/share", "/share/games", "/share/games/mirelo"})
+            QCOMPARE(::mkdir((prefix + folder).constData(), 0755), 0);
+        QVERIFY(writeRaw(prefix + "/share/games/mirelo/WordData.dat", "shipped words"));
+        const ProgramFolder own(prefix + "/games/mirelo");
+        QVERIFY(own.path().startsWith(QStringLiteral("/proc/self/fd/")));
+
+        const ProgramFiles files = findProgramFiles(own.path());
+        QVERIFY(files.installed);
+        char words[13] = {};
+        QCOMPARE(
+            readFileImage(files.shippedDir + QStringLiteral("WordData.dat"), words, sizeof words),
+            13);
+        QCOMPARE(QByteArray(words, 13), QByteArray("shipped words"));
+        ::unlink((prefix + "/share/games/mirelo/WordData.dat").constData());
+        for (const char* folder : {"/share/games/mirelo", "/share/games", "/share", "/games", ""})
+            ::rmdir((prefix + folder).constData());
     }
 
     void theRunningProgramsFolder() {

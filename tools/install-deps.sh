@@ -13,6 +13,9 @@
 #        tools/install-deps.sh --bench    that, and the X server, session bus, window
 #                                         manager and input tool that tools/bench.sh
 #                                         measures with
+#        tools/install-deps.sh --packaging  the tests' set, and what a packager's checks add:
+#                                         the clean chroot (tools/build-in-chroot.sh), the
+#                                         autopkgtest runner and diffoscope
 set -euo pipefail
 
 play_packages=(
@@ -28,7 +31,7 @@ test_packages=(
   libxfixes3 # the cursor the X server shows, read in the tests
   clang
   appstream desktop-file-utils
-  dpkg-dev lintian
+  dpkg-dev debhelper lintian man-db # the Debian package and the manual pages
   reuse
   clang-format-14 shellcheck # the format and lint check; Debian 12's clang-format, pinned
   python3
@@ -39,13 +42,15 @@ test_packages=(
 )
 
 bench_packages=(xvfb dbus-daemon xdotool openbox) # bench_quiet plays, minimizes
+packaging_packages=(debootstrap autopkgtest diffoscope-minimal)
 
 case "${1:-}" in
 "") packages=("${play_packages[@]}") ;;
 --tests) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
 --bench) packages=("${play_packages[@]}" "${bench_packages[@]}") ;;
+--packaging) packages=("${play_packages[@]}" "${test_packages[@]}" "${packaging_packages[@]}") ;;
 *)
-  echo "usage: $0 [--tests | --bench]" >&2
+  echo "usage: $0 [--tests | --bench | --packaging]" >&2
   exit 2
   ;;
 esac
@@ -76,7 +81,7 @@ install_missing "${packages[@]}"
 
 # The sanitizer and fuzzer runtimes belong to one clang version each: take the ones of the
 # clang that is installed now, whichever version the distribution made the default.
-if [ "${1:-}" = --tests ]; then
+if [ "${1:-}" = --tests ] || [ "${1:-}" = --packaging ]; then
   clang_major=$(clang -dumpversion | cut -d. -f1)
   install_missing "libclang-rt-$clang_major-dev"
 fi

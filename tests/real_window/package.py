@@ -18,6 +18,9 @@ record: the player's folder already holds a word list of ten words (lengths 1 to
         shows it in the high-score window, and the player's word list is still theirs.
         Needs --words <TSV> with those words (see play.py).
 locked: HOME cannot be written. The game must say so in one error box, then play on.
+round:  the player's folder holds the ten words, as for record. One round is played and
+        solved, the game is given up and the program ended (the autopkgtest of the Debian
+        package, debian/tests/). Needs --words <TSV>.
 """
 
 import os
@@ -149,13 +152,32 @@ def locked(player):
     log("locked home: one error box, then the game played and ended")
 
 
+def one_round(player):
+    player.launch()
+    player.wait_main()
+    player.welcome()
+    player.choose("welcome", "Neues Spiel")
+    n = player.until("round 1's tiles at home above free slots", "round-1",
+                     lambda s: player.new_word_on_board(s, set()))
+    word = player.by_length[n]
+    log("round 1: the %d-letter word %s" % (n, word))
+    player.solve(word)
+    player.finish_round(1)
+    player.choose("playing", "Spiel abbrechen")
+    player.answer("Bestätigung", "Return")
+    player.check_welcome("after-abort")
+    log("game given up after the round: the welcome screen is back")
+    player.end()
+    log("\"Beenden\": the program ended with code 0")
+
+
 def main():
     data_dir, words_tool, shots, home, case = sys.argv[1:6]
     options = sys.argv[6:sys.argv.index("--")]
     words_tsv = options[options.index("--words") + 1] if "--words" in options else None
     command = sys.argv[sys.argv.index("--") + 1:]
     player = PackagePlayer(data_dir, words_tool, home, command, words_tsv)
-    cases = {"fresh": fresh, "record": record, "locked": locked}
+    cases = {"fresh": fresh, "record": record, "locked": locked, "round": one_round}
     return run_steps(player, [lambda: cases[case](player)], shots, "the %s home" % case)
 
 
