@@ -16,6 +16,7 @@
 #include "DeferredSound.h"
 #include "MessageBoxes.h"
 #include "ProcessSignals.h"
+#include "ProcessorToLeave.h"
 #include "RandomSource.h"
 #include "ShortDate.h"
 #include "SoundMuting.h"
@@ -62,13 +63,16 @@ class AfterFirstPaint : public QObject {
 struct Program::Parts : OtherWindows {
     Parts(const QString& exeDir, const QString& dataDir)
         : muting(sound, Program::preferencesFile()),
-          form1({sound, sound, dialogs, random, exeDir, dataDir, this, {}}) {
+          form1({sound, sound, dialogs, random, exeDir, dataDir, this, {}, [] {
+                     // The helper leaves the main thread's processor before it works.
+                     return [mainProcessor = ProcessorToLeave()] { mainProcessor.leave(); };
+                 }}) {
         muting.setMainWindow(&form1);
     }
 
     TForm2* newRecordDialog() override {
         if (!form2) {
-            form2 = std::make_unique<TForm2>(form1.State(), sound, recordDialogs, &form1,
+            form2 = std::make_unique<TForm2>(form1.sharedState(), sound, recordDialogs, &form1,
                                              todayAsShortDate);
             recordDialogs.setOwner(form2.get()); // its boxes stand over it
         }
@@ -76,12 +80,12 @@ struct Program::Parts : OtherWindows {
     }
     TForm3* highScoreWindow() override {
         if (!form3)
-            form3 = std::make_unique<TForm3>(form1.State(), sound, &form1);
+            form3 = std::make_unique<TForm3>(form1.sharedState(), sound, &form1);
         return form3.get();
     }
     TForm4* settingsWindow() override {
         if (!form4) {
-            form4 = std::make_unique<TForm4>(form1.State(), sound, settingsDialogs, &form1);
+            form4 = std::make_unique<TForm4>(form1.sharedState(), sound, settingsDialogs, &form1);
             settingsDialogs.setOwner(form4.get());
         }
         return form4.get();

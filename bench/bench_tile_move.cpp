@@ -138,7 +138,7 @@ int main(int argc, char* argv[]) {
     send(&game, QEvent::MouseButtonPress, tile, Qt::LeftButton);
     send(&game, QEvent::MouseButtonRelease, tile, Qt::LeftButton);
     QApplication::processEvents();
-    if (game.State().board.PickedTile() != 1) {
+    if (game.sharedState().board.PickedTile() != 1) {
         std::fprintf(stderr, "the click did not pick the tile up\n");
         return 1;
     }
@@ -150,7 +150,7 @@ int main(int argc, char* argv[]) {
         gameMs.push_back(movesMs(&game));
         bareMs.push_back(movesMs(&bare));
     }
-    if (game.State().board.PickedTile() != 1) {
+    if (game.sharedState().board.PickedTile() != 1) {
         std::fprintf(stderr, "the tile was put down during the moves\n");
         return 1;
     }

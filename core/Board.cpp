@@ -9,7 +9,7 @@ Board::Board() {
 }
 
 QPoint Board::homeOf(int column) const {
-    return ColumnAt(column, shift_).tile;
+    return columnAt(column, shift_).tile;
 }
 
 void Board::clearColumns(int shift) {
@@ -32,7 +32,7 @@ void Board::showEmptyBoard() {
 }
 
 void Board::layOutRound(const QVector<int>& layout) {
-    clearColumns(ShiftFor(static_cast<int>(layout.size())));
+    clearColumns(shiftFor(static_cast<int>(layout.size())));
     columnShown_.fill(false);
     for (int c = 1; c <= layout.size() && c <= kColumns; ++c) {
         columnShown_[index(c)] = true;
@@ -64,7 +64,7 @@ void Board::pickUp(int column) {
         // The slot keeps its letter for half a second; lifts that follow do not prolong it.
         slotAt(j).releasePending = true;
         t.slot = 0;
-        t.pos = ColumnAt(j, shift_).slot + QPoint(kTileInset, kTileInset);
+        t.pos = columnAt(j, shift_).slot + QPoint(kTileInset, kTileInset);
     }
     t.pos += QPoint(kLift, kLift);
     pickedTile_ = column;
@@ -127,7 +127,7 @@ void Board::reveal(int j, const QString& letter) {
 }
 
 void Board::pointArrow(int j) {
-    arrowLeft_ = ArrowLeft(ColumnAt(j, shift_).slot.x());
+    arrowLeft_ = arrowLeftOver(columnAt(j, shift_).slot.x());
     arrowShown_ = false;
     arrowBlinks_ = 0;
 }
@@ -156,7 +156,7 @@ QByteArray Board::spelled(const QByteArray& word) const {
         if (letter >= 0 && letter < kAlphabetLetters)
             result += static_cast<char>('A' + letter);
         else if (letter >= kLetterAe && letter < kLetterPictureCount &&
-                 UmlautOf(wordCharacter) == letter - kLetterAe)
+                 umlautOf(wordCharacter) == letter - kLetterAe)
             result += wordCharacter;
     }
     return result;

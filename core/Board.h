@@ -38,7 +38,7 @@ class Board {
     static constexpr QPoint kTileGrip{kTileSize.width() / 2, kTileSize.height() / 2};
 
     // How far right the columns move for a word of `letters` letters.
-    static constexpr int ShiftFor(int letters) {
+    static constexpr int shiftFor(int letters) {
         return (kColumns - letters) * kShiftPerMissingLetter;
     }
 
@@ -50,14 +50,14 @@ class Board {
     };
 
     // Where column c (1 to kColumns) stands when the columns are moved `shift` pixels right.
-    static constexpr Column ColumnAt(int c, int shift = 0) {
+    static constexpr Column columnAt(int c, int shift = 0) {
         const int left = kFirstColumnLeft + shift + kColumnPitch * (c - 1);
         return {QPoint(left, kHomeTop), QPoint(left, kSlotTop),
                 QPoint(left + kTileInset, kHomeTop + kTileInset)};
     }
 
     // The left edge of the hint arrow when it points at the slot whose left edge is slotLeft.
-    static constexpr int ArrowLeft(int slotLeft) {
+    static constexpr int arrowLeftOver(int slotLeft) {
         constexpr int kArrowFromSlotLeft = 10;
         return slotLeft + kArrowFromSlotLeft;
     }

@@ -24,7 +24,7 @@ int germanSortKey(char c) {
         return letterKey(u, 0);
     if (u >= 'a' && u <= 'z')
         return letterKey(u - 'a' + 'A', 0);
-    if (const int umlaut = UmlautOf(c); umlaut >= 0)
+    if (const int umlaut = umlautOf(c); umlaut >= 0)
         return letterKey(kUmlauts[umlaut].vowel, 1);
     if (c == kSharpS)
         return letterKey('S', 1); // ß right after s

@@ -24,7 +24,7 @@ constexpr int kUmlautCount = static_cast<int>(sizeof kUmlauts / sizeof kUmlauts[
 static_assert(kLetterAe + kUmlautCount == kLetterPictureCount, "every umlaut has a picture");
 
 // Which of kUmlauts the character is, in either case, or -1.
-constexpr int UmlautOf(char c) {
+constexpr int umlautOf(char c) {
     for (int u = 0; u < kUmlautCount; ++u)
         if (c == kUmlauts[u].capital || c == kUmlauts[u].small)
             return u;
@@ -36,7 +36,7 @@ constexpr int LetterIndex(char c) {
     const auto u = static_cast<unsigned char>(c);
     if (u >= 'A' && u <= 'Z')
         return u - 'A';
-    const int umlaut = UmlautOf(c);
+    const int umlaut = umlautOf(c);
     return umlaut >= 0 ? kLetterAe + umlaut : kNoLetter;
 }
 

@@ -15,7 +15,6 @@ class RandomSource {
     int between(int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(engine_);
     }
-    void reseed(std::uint32_t seed) { engine_.seed(seed); }
 
   private:
     std::mt19937 engine_;

@@ -2,16 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Drawing: shows the state on the main window. These are the only functions that write
-// the board's controls (parents, places, visibility, pictures, captions, enabling), the
-// score, countdown and status displays and the menu's items; the game's steps change the
-// state and then call them.
+#include "BoardView.h"
+
 #include <QAction>
 
 #include "Accessibility.h"
 #include "Controls.h"
+#include "Cursors.h"
+#include "Game.h"
 #include "SpokenText.h"
-#include "TForm1.h"
 #include "Windows1252.h"
 
 namespace {
@@ -34,131 +33,205 @@ QString spokenStatus(const GameState& state) {
 
 } // namespace
 
-void TForm1::draw() {
-    drawBoard();
-    drawDisplays();
+BoardView::BoardView(const BoardControls& controls, const Game& game, QObject* parent)
+    : QObject(parent), controls_(controls), game_(game), state_(game.state()) {
+    describeBoard();
+    // The board laid out anew: the welcome screen, a round, and the screen behind the box
+    // that tells of an empty word list.
+    connect(&game, &Game::welcomeShown, this, &BoardView::drawAll);
+    connect(&game, &Game::roundAbandoned, this, &BoardView::drawAll);
+    connect(&game, &Game::roundStarted, this, [this] {
+        drawAll();
+        drawSolutionLabel();
+    });
+    connect(&game, &Game::tileChanged, this, &BoardView::drawTile);
+    connect(&game, &Game::tilePickedUp, this, [this](int column) {
+        drawHome(column);
+        drawTile(column);
+        drawSlotsTakingTiles(); // among them the slot the tile was lifted from
+        drawCarryCursor();
+        controls_.TilePanels[column]->raise(); // a lifted tile lies above its row
+    });
+    connect(&game, &Game::tilePutDown, this, [this](int column, int slot) {
+        drawTile(column);
+        drawSlot(slot);
+        drawSlotsTakingTiles();
+        drawCarryCursor();
+    });
+    connect(&game, &Game::tileSentHome, this, [this](int column) {
+        drawTile(column);
+        drawSlotsTakingTiles();
+        drawCarryCursor();
+    });
+    connect(&game, &Game::slotReleased, this, &BoardView::drawSlot);
+    connect(&game, &Game::letterBought, this, [this](int slot) {
+        drawSlot(slot);
+        drawArrow();
+        drawDisplays();
+    });
+    connect(&game, &Game::arrowBlinked, this, &BoardView::drawArrow);
+    connect(&game, &Game::statusLineBlinked, this, [this] {
+        if (state_.statusBlinks == 1)
+            announceStatusLine(); // a blink begins: told once, even when its text is not new
+        drawDisplays();
+    });
+    connect(&game, &Game::displaysChanged, this, &BoardView::drawDisplays);
+    connect(&game, &Game::hintBought, this, &BoardView::drawDisplays);
+    connect(&game, &Game::countdownTicked, this, &BoardView::drawDisplays);
+    connect(&game, &Game::wordSolved, this, &BoardView::drawDisplays);
+    connect(&game, &Game::pointsAdded, this, &BoardView::drawDisplays);
+    connect(&game, &Game::gameOver, this, &BoardView::drawDisplays);
 }
 
-void TForm1::drawBoard() {
+void BoardView::drawAll() {
     const Board& board = state_.board;
-    const bool carrying = board.PickedTile() > 0;
     for (int c = 1; c <= Board::kColumns; ++c) {
-        const Board::Column at = Board::ColumnAt(c, board.shift());
-        HomePanels[c]->move(at.home);
-        showIf(HomePanels[c], board.columnShown(c));
-        if (board.tile(c).homeLeft)
-            setControlEnabled(HomePanels[c], false);
-        SlotPanels[c]->move(at.slot);
-        showIf(SlotPanels[c], board.columnShown(c));
+        drawHome(c);
+        TPanel* slot = controls_.SlotPanels[c];
+        slot->move(Board::columnAt(c, board.shift()).slot);
+        showIf(slot, board.columnShown(c));
         drawSlot(c);
         drawTile(c);
     }
-    if (carrying != carryCursorShown_) {
-        const QCursor& hand = carrying ? Cursors.crGrabbing : Cursors.crGrab;
-        for (int s = 1; s <= Board::kColumns; ++s)
-            SlotPanels[s]->setCursor(hand);
-        showWindowCursor(this, hand);
-        carryCursorShown_ = carrying;
-    }
+    drawCarryCursor();
     drawArrow();
+    drawDisplays();
 }
 
-void TForm1::drawTile(int column) {
-    const Board::Tile& tile = state_.board.tile(column);
-    TPanel* panel = TilePanels[column];
-    QWidget* holder = tile.slot > 0 ? static_cast<QWidget*>(SlotPanels[tile.slot]) : this;
+void BoardView::drawHome(int column) {
+    const Board& board = state_.board;
+    TPanel* home = controls_.HomePanels[column];
+    home->move(Board::columnAt(column, board.shift()).home);
+    showIf(home, board.columnShown(column));
+    if (board.tile(column).homeLeft)
+        setControlEnabled(home, false);
+}
+
+void BoardView::drawTile(int column) {
+    const Board& board = state_.board;
+    const Board::Tile& tile = board.tile(column);
+    TPanel* panel = controls_.TilePanels[column];
+    QWidget* holder =
+        tile.slot > 0 ? static_cast<QWidget*>(controls_.SlotPanels[tile.slot]) : controls_.window;
     if (panel->parentWidget() != holder)
         panel->setParent(holder); // a new parent hides the widget and puts it on top
     showIf(panel, tile.shown);
     panel->move(tile.pos);
-    setControlEnabled(panel, !state_.board.carried(column));
-    if (tile.picture >= 0 && tile.picture < static_cast<int>(ImageList.size())) {
-        const QPixmap& picture = ImageList[static_cast<size_t>(tile.picture)];
-        if (TileImages[column]->Picture().cacheKey() != picture.cacheKey())
-            TileImages[column]->setPicture(picture);
+    setControlEnabled(panel, !board.carried(column));
+    const std::vector<QPixmap>& pictures = *controls_.ImageList;
+    if (tile.picture >= 0 && tile.picture < static_cast<int>(pictures.size())) {
+        const QPixmap& picture = pictures[static_cast<size_t>(tile.picture)];
+        TPicture* image = controls_.TileImages[column];
+        if (image->Picture().cacheKey() != picture.cacheKey())
+            image->setPicture(picture);
     }
-    const TilePlace place = state_.board.carried(column) ? TilePlace::Carried
-                            : tile.slot > 0              ? TilePlace::InSlot
-                                                         : TilePlace::Home;
+    const TilePlace place = board.carried(column) ? TilePlace::Carried
+                            : tile.slot > 0       ? TilePlace::InSlot
+                                                  : TilePlace::Home;
     setSpokenName(panel, spokenTile(tile.picture, place, tile.slot), boardNews(state_));
 }
 
-void TForm1::drawSlot(int column) {
+void BoardView::drawSlot(int column) {
     const Board& board = state_.board;
     const Board::Slot& slot = board.slot(column);
-    SlotPanels[column]->setCaption(slot.revealed);
-    setControlEnabled(SlotPanels[column], slot.takesTile);
+    TPanel* panel = controls_.SlotPanels[column];
+    panel->setCaption(slot.revealed);
+    setControlEnabled(panel, slot.takesTile);
     // A carried tile over the slot is not in it until it is put down.
     const int tile = board.tileInSlot(column);
     const int letter = tile > 0 && !board.carried(tile) ? board.tile(tile).picture : kNoLetter;
-    setSpokenName(SlotPanels[column], spokenSlot(column, letter, slot.revealed), boardNews(state_));
+    setSpokenName(panel, spokenSlot(column, letter, slot.revealed), boardNews(state_));
 }
 
-// A lifted tile lies above every other control of its row.
-void TForm1::raiseTile(int column) {
-    TilePanels[column]->raise();
+void BoardView::drawSlotsTakingTiles() {
+    // A disabled control lets the mouse through (setControlEnabled); that mark is the slot's
+    // own, where being enabled also follows a window that another window holds.
+    for (int j = 1; j <= Board::kColumns; ++j) {
+        const bool takes =
+            !controls_.SlotPanels[j]->testAttribute(Qt::WA_TransparentForMouseEvents);
+        if (takes != state_.board.slot(j).takesTile)
+            drawSlot(j);
+    }
 }
 
-void TForm1::drawArrow() {
+void BoardView::drawCarryCursor() {
+    const bool carrying = state_.board.PickedTile() > 0;
+    if (carrying == carryCursorShown_)
+        return;
+    const QCursor& hand = carrying ? controls_.Cursors->crGrabbing : controls_.Cursors->crGrab;
+    for (int s = 1; s <= Board::kColumns; ++s)
+        controls_.SlotPanels[s]->setCursor(hand);
+    showWindowCursor(controls_.window, hand);
+    carryCursorShown_ = carrying;
+}
+
+void BoardView::drawArrow() {
     const Board& board = state_.board;
-    HinweisPfeil->move(board.arrowLeft(), HinweisPfeil->y());
-    showIf(HinweisPfeil, board.arrowShown());
+    TPicture* arrow = controls_.HinweisPfeil;
+    arrow->move(board.arrowLeft(), arrow->y());
+    showIf(arrow, board.arrowShown());
 }
 
-void TForm1::drawDisplays() {
-    Panel1->setCaption(state_.scoreShown ? QString::number(state_.Score) : QString());
-    Panel2->setCaption(state_.countdownShown ? QString::number(state_.RoundPoints) : QString());
-    Panel3->setCaption(state_.statusLine);
-    setSpokenName(Panel1, state_.scoreShown ? spokenScore(state_.Score) : Label2->Caption());
-    setSpokenName(
-        Panel2, state_.countdownShown ? spokenCountdown(state_.RoundPoints) : Label1->Caption(),
-        state_.countdownShown && countdownAnnounced(state_.RoundPoints) ? Announce::IfChanged
+void BoardView::drawDisplays() {
+    const GameState& s = state_;
+    controls_.Panel1->setCaption(s.scoreShown ? QString::number(s.Score) : QString());
+    controls_.Panel2->setCaption(s.countdownShown ? QString::number(s.RoundPoints) : QString());
+    TPanel* status = controls_.Panel3;
+    status->setCaption(s.statusLine);
+    setSpokenName(controls_.Panel1,
+                  s.scoreShown ? spokenScore(s.Score) : controls_.Label2->Caption());
+    setSpokenName(controls_.Panel2,
+                  s.countdownShown ? spokenCountdown(s.RoundPoints) : controls_.Label1->Caption(),
+                  s.countdownShown && countdownAnnounced(s.RoundPoints) ? Announce::IfChanged
                                                                         : Announce::Quietly);
-    setSpokenName(Panel3, spokenStatus(state_));
+    setSpokenName(status, spokenStatus(s));
     // The praise shows in green while the player reads the points, then the line goes back
     // to its own maroon.
-    const QColor statusColor = state_.praising ? QColor(Qt::darkGreen) : Look::kMaroon;
-    if (Panel3->FontColor != statusColor) {
-        Panel3->FontColor = statusColor;
-        Panel3->update();
+    const QColor statusColor = s.praising ? QColor(Qt::darkGreen) : Look::kMaroon;
+    if (status->FontColor != statusColor) {
+        status->FontColor = statusColor;
+        status->update();
     }
     drawMenu();
 }
 
 // Between games the menu starts a game and opens the other windows; during a game and its
 // end it sells help and aborts.
-void TForm1::drawMenu() {
+void BoardView::drawMenu() {
     const Game::Menu menu = game_.menu();
-    for (QAction* item : {NeuesSpiel1, Einstellungen1, Bestenlisteanzeigen1, Beenden1})
+    for (QAction* item : {controls_.NeuesSpiel1, controls_.Einstellungen1,
+                          controls_.Bestenlisteanzeigen1, controls_.Beenden1})
         item->setVisible(menu.betweenGames);
-    for (QAction* item : {Hinweisanzeigen1, Buchstabezeigen1, Spielabbrechen1})
+    for (QAction* item :
+         {controls_.Hinweisanzeigen1, controls_.Buchstabezeigen1, controls_.Spielabbrechen1})
         item->setVisible(!menu.betweenGames);
-    Hinweisanzeigen1->setEnabled(menu.hint);
-    Buchstabezeigen1->setEnabled(menu.letter);
-    Spielabbrechen1->setEnabled(menu.abort);
+    controls_.Hinweisanzeigen1->setEnabled(menu.hint);
+    controls_.Buchstabezeigen1->setEnabled(menu.letter);
+    controls_.Spielabbrechen1->setEnabled(menu.abort);
 }
 
-void TForm1::announceStatusLine() {
-    setSpokenName(Panel3, spokenStatus(state_), Announce::Now);
+void BoardView::announceStatusLine() {
+    setSpokenName(controls_.Panel3, spokenStatus(state_), Announce::Now);
 }
 
-void TForm1::describeBoard() {
-    markAsDecoration(Background);
-    markAsDecoration(HinweisPfeil); // a bought letter is told by its slot
+void BoardView::describeBoard() {
+    markAsDecoration(controls_.Background);
+    markAsDecoration(controls_.HinweisPfeil); // a bought letter is told by its slot
     QList<QWidget*> tiles;
     QList<QWidget*> answerSlots;
     for (int c = 1; c <= Board::kColumns; ++c) {
-        markAsDecoration(HomePanels[c]); // an empty box; the tile tells where it lies
-        markAsDecoration(TileImages[c]); // the tile tells its letter
-        tiles << TilePanels[c];
-        answerSlots << SlotPanels[c];
+        markAsDecoration(controls_.HomePanels[c]); // an empty box; the tile tells where it lies
+        markAsDecoration(controls_.TileImages[c]); // the tile tells its letter
+        tiles << controls_.TilePanels[c];
+        answerSlots << controls_.SlotPanels[c];
     }
     describeRow(QStringLiteral("Buchstaben"), tiles);
-    describeRow(Label3->Caption(), answerSlots);
-    setSpokenRole(Panel3, QAccessible::StatusBar); // a screen reader reads it on request
+    describeRow(controls_.Label3->Caption(), answerSlots);
+    setSpokenRole(controls_.Panel3, QAccessible::StatusBar); // a screen reader reads it on request
 }
 
 // The "Lösung" label stands left of the round's first slot; it stays there after the round.
-void TForm1::drawSolutionLabel() {
-    Label3->move(SlotPanels[1]->x(), Label3->y());
+void BoardView::drawSolutionLabel() {
+    TLabel* label = controls_.Label3;
+    label->move(controls_.SlotPanels[1]->x(), label->y());
 }

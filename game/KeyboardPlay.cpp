@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Playing with the keyboard: a typed letter carries the leftmost tile at home that shows it
-// into the leftmost slot without a tile, Backspace sends the last placed tile home, Escape sends
-// the carried tile home, and F10 or the context-menu key opens the menu as "Menü" does. Every move
-// runs the mouse's own steps, so cues, slot tags and the word check are the same. F2 speaks the
-// round's state through the screen reader.
+// Playing with the keyboard: the keys and what they stand for. A typed letter carries a tile
+// into a slot, Backspace sends the last placed tile home and Escape the carried tile, by the
+// game's keyboard rules (Game::typeLetter, takeBackLastTile, sendCarriedTileHome), which take
+// the mouse's own steps, so cues, slot tags and the word check are the same. F10 or the
+// context-menu key opens the menu as "Menü" does; F2 speaks the round's state through the
+// screen reader.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,9 +15,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "Controls.h"
 #include "LetterIndex.h"
-#include "SoundPlayers.h"
 #include "TForm1.h"
 
 namespace {
@@ -48,57 +47,13 @@ QString textOfLetterKey(int key) {
 
 } // namespace
 
-// Tile keys work during a round only: not on the welcome screen, not in the game end's
-// pause, and not while a box or another window holds the main window.
-bool TForm1::tileKeysWork() const {
-    return isEnabled() && state_.phase == GameState::Phase::Playing && state_.CurrentWord > 0 &&
-           QApplication::activeModalWidget() == nullptr;
+// Tile keys reach the board unless a box or another window holds the main window; the game
+// lets them work during a round only.
+bool TForm1::keysReachBoard() const {
+    return isEnabled() && QApplication::activeModalWidget() == nullptr;
 }
 
-// A key the board cannot take: a short tick of its own, as no word was checked.
-void TForm1::refuseKey() {
-    PlayCue(Cue::KeyRefused);
-}
-
-void TForm1::TypeLetter(int letterIndex) {
-    const Board& board = state_.board;
-    if (!tileKeysWork() || board.PickedTile() > 0)
-        return;
-    const int column = board.homeTileWithLetter(letterIndex);
-    const int slot = board.freeSlotForTyping();
-    if (column == 0 || slot == 0) {
-        refuseKey();
-        return;
-    }
-    // A typist expects the letter in the slot just emptied: its half-second wait, which
-    // keeps a carried tile from snapping back, ends now.
-    if (board.slot(slot).releasePending)
-        Reaktivieren(slot);
-    LetterClick(TileImages[column]); // pick up
-    Absetzen(SlotPanels[slot]);      // snap into the slot
-    LetterClick(SlotPanels[slot]);   // put down; the word check follows
-}
-
-void TForm1::TakeBackLastTile() {
-    const Board& board = state_.board;
-    if (!tileKeysWork() || board.PickedTile() > 0)
-        return;
-    const int slot = board.lastFilledSlot();
-    if (slot == 0) {
-        refuseKey(); // no tile lies in a slot
-        return;
-    }
-    LetterClick(TileImages[board.tileInSlot(slot)]); // lift: the slot is released 500 ms later
-    Reset(Qt::RightButton);                          // and home
-}
-
-void TForm1::SendCarriedTileHome() {
-    if (!tileKeysWork() || state_.board.PickedTile() == 0)
-        return;
-    Reset(Qt::RightButton);
-}
-
-void TForm1::OpenMenuByKey() {
+void TForm1::openMenuByKey() {
     Button1Click();
     // A player who opened the menu with a key goes on with keys: with an item already active,
     // Return chooses it, as it does in a menu bar's menu. A click leaves the menu as it was.
@@ -110,15 +65,15 @@ void TForm1::OpenMenuByKey() {
         PopupMenu1->setActiveAction(*first);
 }
 
-void TForm1::TellRoundState() {
-    if (!tileKeysWork() || !announcements_.tellRoundState())
-        refuseKey(); // no round to tell of
+void TForm1::tellRoundState() {
+    if (!keysReachBoard() || !announcements_.tellRoundState())
+        PlayCue(Cue::KeyRefused); // no round to tell of
 }
 
 void TForm1::typeText(const QString& text) {
     for (const QChar c : text)
-        if (c.isLetter())
-            TypeLetter(letterOfCharacter(c));
+        if (c.isLetter() && keysReachBoard())
+            game_.typeLetter(letterOfCharacter(c));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -126,19 +81,21 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = event->key();
     if (!commandHeld && (key == Qt::Key_F10 || key == Qt::Key_Menu)) {
-        OpenMenuByKey();
+        openMenuByKey();
         return;
     }
     if (!commandHeld && key == Qt::Key_Backspace) {
-        TakeBackLastTile();
+        if (keysReachBoard())
+            game_.takeBackLastTile();
         return;
     }
     if (!commandHeld && key == Qt::Key_Escape) {
-        SendCarriedTileHome();
+        if (keysReachBoard())
+            game_.sendCarriedTileHome();
         return;
     }
     if (!commandHeld && key == Qt::Key_F2) {
-        TellRoundState();
+        tellRoundState();
         return;
     }
     QString text = event->text();

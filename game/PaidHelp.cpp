@@ -2,11 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Paid help: the word's hint for 20 points, single letters for 2, 4, 8 ... points.
+// Paid help: the word's hint for 20 points, single letters for 2, 4, 8 ... points, each
+// once the player confirmed the price.
 #include "Dialogs.h"
-#include "SoundPlayers.h"
 #include "TForm1.h"
-#include "VclTimer.h"
 
 void TForm1::Hinweisanzeigen1Click() {
     if (!game_.canBuyHelp())
@@ -16,8 +15,6 @@ void TForm1::Hinweisanzeigen1Click() {
             "Möchtest Du Dir wirklich den Hinweis anzeigen lassen?\nPreis: 20 Punkte!")))
         return;
     game_.sellHint();
-    TextBlinkTimer->setEnabled(true);
-    drawDisplays();
 }
 
 void TForm1::Buchstabezeigen1Click() {
@@ -29,19 +26,9 @@ void TForm1::Buchstabezeigen1Click() {
                 "Möchtest Du Dir wirklich einen Buchstaben anzeigen lassen?\nPreis: %1 Punkte!")
                 .arg(state_.LetterPrice)))
         return;
-    if (game_.sellLetter() == 0) {
-        drawDisplays();
-        return; // every letter is shown already; nothing more to sell
-    }
-    BlinkTimer->setEnabled(true);
-    draw();
+    game_.sellLetter();
 }
 
 void TForm1::Pfeil_blinken() {
-    const Board::ArrowBlink step = state_.board.arrowBlinkTick();
-    if (step == Board::ArrowBlink::Finished)
-        BlinkTimer->setEnabled(false);
-    else if (step == Board::ArrowBlink::Shown)
-        PlayCue(Cue::ArrowBlink);
-    drawArrow();
+    game_.blinkArrow();
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "Announcer.h"
+#include "BoardView.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "InputRouting.h"
@@ -67,13 +68,12 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      game_(services.random), state_(game_.state()), cues_(services.cues), music_(services.music),
-      dialogs_(services.dialogs), random_(services.random), windows_(services.windows),
-      quit_(services.quit) {
+      game_(services.random), cues_(services.cues), music_(services.music),
+      dialogs_(services.dialogs), windows_(services.windows), quit_(services.quit) {
     if (!quit_)
         quit_ = [] { QCoreApplication::quit(); };
     programDir_ = services.exeDir; // whole, however long the folder's path
-    state_.ExeDir = services.dataDir.isEmpty() ? programDir_ : services.dataDir;
+    game_.setDataFolder(services.dataDir.isEmpty() ? programDir_ : services.dataDir);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Mirelo V1.0"));
     setWindowIcon(windowIconPicture());
@@ -100,7 +100,7 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
         1000, [this] { Warten(); }, this);
     new MinimizedTimerHold(this, {IntroTimer}); // the welcome animation, only while it can be seen
 
-    createDesignedControls();
+    createDesignedControls(services);
     new RightReleaseRouter(this);
     SpokenNotices = new Announcer(this);
     connect(&announcements_, &Announcements::spoken, SpokenNotices, &Announcer::say);
@@ -108,18 +108,21 @@ TForm1::TForm1(const GameServices& services, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::createDesignedControls() {
+void TForm1::createDesignedControls(const GameServices& services) {
+    const auto helperStart = [&services]() -> HelperThreadStart {
+        return services.helperThreadStart ? services.helperThreadStart() : HelperThreadStart();
+    };
     // No letter tile shows before the welcome screen's first tick; their pictures are decoded
     // while the controls are made.
-    PicturesInAdvance letters(letterPictureNames());
+    PicturesInAdvance letters(letterPictureNames(), helperStart());
 
     Background = new TPicture(this);
     Background->setObjectName(QStringLiteral("Background"));
     Background->setGeometry(0, 0, 550, 450);
     // The slowest picture by far: decoded on a thread of its own while the rest of the window
     // is built, and taken by the first paint.
-    auto background =
-        std::make_shared<PictureInAdvance>(QStringLiteral(":/pictures/Background.jpg"));
+    auto background = std::make_shared<PictureInAdvance>(
+        QStringLiteral(":/pictures/Background.jpg"), helperStart());
     Background->setPicture([background] { return background->take(); });
     setControlEnabled(Background, false); // the window itself takes the mouse over it
 
@@ -130,7 +133,7 @@ void TForm1::createDesignedControls() {
                        Qt::AlignHCenter | Qt::AlignTop);
     Label3 = makeLabel(this, {32, 200, 65, 25}, QStringLiteral("Lösung"),
                        pixelFont(kArial, 16, true, true), kGreen, Qt::AlignLeft | Qt::AlignVCenter);
-    Label3->OnMouseUp = [this](QMouseEvent* event) { Reset(event->button()); };
+    connect(Label3, &TLabel::mouseReleased, this, &TForm1::Reset);
 
     HinweisPfeil = new TPicture(this);
     HinweisPfeil->setPicture(loadArrowPicture());
@@ -207,7 +210,7 @@ void TForm1::createDesignedControls() {
 }
 
 void TForm1::createBoardColumn(int c) {
-    const Board::Column at = Board::ColumnAt(c);
+    const Board::Column at = Board::columnAt(c);
 
     auto* home = new TPanel(this);
     home->setObjectName(QStringLiteral("HomePanel%1").arg(c));
@@ -225,8 +228,8 @@ void TForm1::createBoardColumn(int c) {
     slot->FontColor = kYellow;
     slot->setFont(pixelFont(kArial, 16, true));
     slot->setCursor(Cursors.crGrab);
-    slot->OnMouseMove = [this, slot](QMouseEvent*) { Absetzen(slot); };
-    slot->OnClick = [this, slot] { LetterClick(slot); };
+    connect(slot, &TPanel::mouseMoved, this, [this, slot] { Absetzen(slot); });
+    connect(slot, &TPanel::clicked, this, [this, slot] { LetterClick(slot); });
     SlotPanels[c] = slot;
 
     auto* tile = new TPanel(this);
@@ -239,24 +242,105 @@ void TForm1::createBoardColumn(int c) {
     auto* image = new TPicture(tile);
     image->setObjectName(QStringLiteral("TileImage%1").arg(c));
     image->setGeometry(QRect(QPoint(0, 0), Board::kTileSize));
-    image->OnClick = [this, image] { LetterClick(image); };
+    connect(image, &TPicture::clicked, this, [this, image] { LetterClick(image); });
     TileImages[c] = image;
 }
 
 void TForm1::FormCreate() {
-    state_.UsedWords.fill(false);
     const QString songPath = programDir_ + QStringLiteral("Song1.mid");
     if (!music_.Open(songPath))
         dialogs_.error(QStringLiteral("Die Musikdatei „Song1.mid“ konnte nicht geöffnet "
                                       "werden:\n%1\n\nDas Spiel läuft ohne Musik weiter.")
                            .arg(songPath));
-    ReadSettingsFile(state_.GameSettings, state_.ExeDir);
+    game_.readOptions();
     Cursors = loadGameCursors();
     setCursor(Cursors.crGrab);
     for (int c = 1; c <= Board::kColumns; ++c)
         createBoardColumn(c);
-    describeBoard();
+    new BoardView(boardControls(), game_, this);
+    followGame();
     Intro();
+}
+
+BoardControls TForm1::boardControls() {
+    BoardControls c;
+    c.window = this;
+    c.HomePanels = HomePanels;
+    c.SlotPanels = SlotPanels;
+    c.TilePanels = TilePanels;
+    c.TileImages = TileImages;
+    c.Background = Background;
+    c.HinweisPfeil = HinweisPfeil;
+    c.Label1 = Label1;
+    c.Label2 = Label2;
+    c.Label3 = Label3;
+    c.Panel1 = Panel1;
+    c.Panel2 = Panel2;
+    c.Panel3 = Panel3;
+    c.NeuesSpiel1 = NeuesSpiel1;
+    c.Hinweisanzeigen1 = Hinweisanzeigen1;
+    c.Buchstabezeigen1 = Buchstabezeigen1;
+    c.Einstellungen1 = Einstellungen1;
+    c.Bestenlisteanzeigen1 = Bestenlisteanzeigen1;
+    c.Spielabbrechen1 = Spielabbrechen1;
+    c.Beenden1 = Beenden1;
+    c.ImageList = &ImageList;
+    c.Cursors = &Cursors;
+    return c;
+}
+
+void TForm1::followGame() {
+    connect(&game_, &Game::welcomeShown, this, [this] {
+        music_.Play();
+        IntroTimer->setEnabled(true);
+        ZeitTimer->setEnabled(false); // an aborted game's countdown ends with it
+    });
+    connect(&game_, &Game::gameStarted, this, [this] {
+        music_.Pause();
+        IntroTimer->setEnabled(false);
+    });
+    connect(&game_, &Game::roundStarted, this, [this] { ZeitTimer->setEnabled(true); });
+    connect(&game_, &Game::roundAbandoned, this, [this] { ZeitTimer->setEnabled(false); });
+    connect(&game_, &Game::messageForPlayer, this,
+            [this](const QString& text) { dialogs_.inform(text); });
+    // A slot keeps its letter for 500 ms after a lift; a running release is not restarted by
+    // the lifts that follow.
+    connect(&game_, &Game::tilePickedUp, this, [this](int, int fromSlot) {
+        if (fromSlot > 0)
+            Timer1[fromSlot]->setEnabled(true);
+    });
+    connect(&game_, &Game::slotReleased, this,
+            [this](int slot) { Timer1[slot]->setEnabled(false); });
+    connect(&game_, &Game::wordWrong, this, [this] {
+        // The blink starts over, with its first step half a second from now.
+        TextBlinkTimer->setEnabled(false);
+        TextBlinkTimer->setEnabled(true);
+    });
+    connect(&game_, &Game::wordSolved, this, [this] {
+        ZeitTimer->setEnabled(false);
+        TextBlinkTimer->setEnabled(false);
+    });
+    connect(&game_, &Game::timeUp, this, [this] { ZeitTimer->setEnabled(false); });
+    connect(&game_, &Game::statusLineBlinked, this, [this](bool, bool last) {
+        if (last)
+            TextBlinkTimer->setEnabled(false);
+    });
+    connect(&game_, &Game::hintBought, this, [this] { TextBlinkTimer->setEnabled(true); });
+    connect(&game_, &Game::letterBought, this, [this] { BlinkTimer->setEnabled(true); });
+    connect(&game_, &Game::arrowBlinked, this, [this](bool, bool last) {
+        if (last)
+            BlinkTimer->setEnabled(false);
+    });
+    connect(&game_, &Game::gameOver, this, [this](int, bool record) {
+        if (!record) {
+            // "Spielende" stays for a second while the window lives on; Warten then brings
+            // the welcome screen.
+            Wait->setInterval(1000);
+            Wait->setEnabled(true);
+        } else if (TForm2* dialog = windows_ ? windows_->newRecordDialog() : nullptr) {
+            dialog->Eintragen(); // the welcome screen comes at once behind it
+        }
+    });
 }
 
 void TForm1::PlayCue(Cue cue) {

@@ -14,8 +14,10 @@
 #include "Cue.h"
 #include "Cursors.h"
 #include "Game.h"
+#include "GameCues.h"
 
 class Announcer;
+struct BoardControls;
 class CuePlayer;
 class Dialogs;
 class MusicPlayer;
@@ -54,10 +56,15 @@ struct GameServices {
     QString dataDir;                 // the same, or empty for exeDir
     OtherWindows* windows = nullptr; // none: the menu items that open them do nothing
     std::function<void()> quit;      // ends the program; none: the application's quit
+    // What each helper thread the window starts (its pictures' decoding) runs first, made on
+    // the window's thread as the helper is started; none: nothing.
+    std::function<std::function<void()>()> helperThreadStart = {};
 };
 
 // The main window: the board, the game and everything that happens on it. Its methods
-// are defined in one source file per concern under game/.
+// are defined in one source file per concern under game/. They are the game's entry points:
+// each turns its control into a column or asks the player, and calls the game (Game), which
+// changes the state; the board view, the cues and the speech follow the game's events.
 //
 // The constructor builds the window's controls; FormCreate, called once everything the
 // window talks to is connected, starts the program: the song, the options, the board and
@@ -69,7 +76,8 @@ class TForm1 : public QWidget {
     explicit TForm1(const GameServices& services, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    GameState& State() { return state_; }
+    // The game's state, for the other windows, which edit its tables and options.
+    GameState& sharedState() { return game_.state(); }
 
     // Start-up (TForm1.cpp)
     void FormCreate();     // the song, the options, the cursors, the board, the welcome
@@ -111,29 +119,16 @@ class TForm1 : public QWidget {
     void Bestenlisteanzeigen1Click(); // "Bestenliste zeigen": the high-score window
     void Einstellungen1Click();       // "Einstellungen": the settings window
 
-    // Playing with the keyboard (KeyboardPlay.cpp): a typed letter, Backspace and Escape
-    // move tiles through the same steps as the mouse.
-    void TypeLetter(int letterIndex);
-    void TakeBackLastTile();
-    void SendCarriedTileHome();
-    // F10 or the context-menu key: the menu opens as "Menü" opens it, on its first item.
-    void OpenMenuByKey();
-    // The state key (F2): the round's state spoken through the screen reader.
-    void TellRoundState();
-
-    // Designed controls, bottom of the stack first
+    // Designed controls, bottom of the stack first. The tests read and drive these; the
+    // rest of the design (Label2, Label4, Label5, ListBox1, N1) is private below.
     TPicture* Background;   // the window's picture
     TLabel* Label1;         // "Zeit", above the countdown
-    TLabel* Label2;         // "Punkte", above the score
     TLabel* Label3;         // "Lösung", left of the slots; a right click there sends home
     TPicture* HinweisPfeil; // "hint arrow": blinks under a bought letter's slot
-    TLabel* Label4;         // "Das Wortspiel", top left
-    TLabel* Label5;         // the credits, top right
     QPushButton* Button1;   // "Menü": opens PopupMenu1
     TPanel* Panel1;         // the score
     TPanel* Panel2;         // the countdown
     TPanel* Panel3;         // the status line
-    QListWidget* ListBox1;  // hidden; part of the design, never shown
 
     QMenu* PopupMenu1;             // the game's only command menu
     QAction* NeuesSpiel1;          // "Neues Spiel"
@@ -141,12 +136,11 @@ class TForm1 : public QWidget {
     QAction* Buchstabezeigen1;     // "Buchstabe zeigen"
     QAction* Einstellungen1;       // "Einstellungen"
     QAction* Bestenlisteanzeigen1; // "Bestenliste zeigen"
-    QAction* N1;                   // the separator above the abort
     QAction* Spielabbrechen1;      // "Spiel abbrechen"
     QAction* Beenden1;             // "Beenden"
 
     // The timers. VclTimer has the name of the toolkit whose timer it copies: enabling a
-    // running timer keeps its rhythm, and it carries a Tag.
+    // running timer keeps its rhythm.
     // Timer1: the ten slots' release timers (index 1 to Board::kColumns): every slot a tile
     // is lifted from is freed 500 ms after that lift, however many lifts follow.
     std::array<VclTimer*, Board::kColumns + 1> Timer1{};
@@ -166,9 +160,6 @@ class TForm1 : public QWidget {
 
     GameCursors Cursors;
 
-    // Speaks the announcements through the screen reader; nothing of it shows.
-    Announcer* SpokenNotices;
-
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -178,40 +169,42 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void createDesignedControls();
+    TLabel* Label2;        // "Punkte", above the score
+    TLabel* Label4;        // "Das Wortspiel", top left
+    TLabel* Label5;        // the credits, top right
+    QListWidget* ListBox1; // hidden; part of the design, never shown
+    QAction* N1;           // the separator above the abort
+    // Speaks the announcements through the screen reader; nothing of it shows.
+    Announcer* SpokenNotices;
+
+    void createDesignedControls(const GameServices& services);
     void createBoardColumn(int c);
+    BoardControls boardControls();
+    // The timers, the music and the other windows follow the game's events (TForm1.cpp).
+    void followGame();
     int columnOfTileImage(const QWidget* sender) const;
     int columnOfSlot(const QWidget* sender) const;
-    void abandonRound();
-    bool tileKeysWork() const;
+
+    // Playing with the keyboard (KeyboardPlay.cpp): a typed letter, Backspace and Escape
+    // move tiles through the game's keyboard rules, which take the mouse's own steps.
+    // Keys reach the board while no box or other window holds the main window.
+    bool keysReachBoard() const;
     void typeText(const QString& text);
-    void refuseKey();
+    // F10 or the context-menu key: the menu opens as "Menü" opens it, on its first item.
+    void openMenuByKey();
+    // The state key (F2): the round's state spoken through the screen reader.
+    void tellRoundState();
 
-    // Drawing (BoardView.cpp): the only code that writes the board's controls, the
-    // displays and the menu's items; each shows what the state holds.
-    void draw();
-    void drawBoard();
-    void drawTile(int column);
-    void drawSlot(int column);
-    void drawArrow();
-    void drawDisplays();
-    void drawSolutionLabel();
-    void drawMenu();
-    void raiseTile(int column);
-    // What a screen reader reads of the board, told by the same drawing: which controls
-    // are the rows of tiles and slots and which only decorate, and a status blink begun.
-    void describeBoard();
-    void announceStatusLine();
-
+    // The only code that changes the game; the window reads its state. The screen (the
+    // board view, made with the board), the sound and the speech follow its events.
     Game game_;
-    GameState& state_; // the game's
+    const GameState& state_{game_.state()};
     Announcements announcements_{game_};
     CuePlayer& cues_;
+    GameCues gameCues_{game_, cues_};
     MusicPlayer& music_;
     Dialogs& dialogs_;
-    RandomSource& random_;
     QString programDir_; // where the music is; the data files are in state_.ExeDir
     OtherWindows* windows_;
     std::function<void()> quit_;
-    bool carryCursorShown_ = false; // what the cursors show, so a move does not set them again
 };

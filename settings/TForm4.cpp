@@ -103,7 +103,7 @@ void TForm4::createControls() {
     listPalette.setColor(QPalette::Base, kGreen);
     listPalette.setColor(QPalette::Text, kYellow);
     ListBox1->setPalette(listPalette);
-    ListBox1->OnClick = [this] { Wortwahl(); };
+    connect(ListBox1, &WordListView::clicked, this, &TForm4::Wortwahl);
 
     Edit2 = place(new QLineEdit(GroupBox1), "Edit2", {168, 128, 161, 24});
     Edit2->setFont(arial);

@@ -62,14 +62,14 @@ void WordListView::mouseReleaseEvent(QMouseEvent* event) {
     // A click chooses the item under the mouse, also the one already selected, as a list
     // box does; a press that only scrolled or missed every item chooses nothing.
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
-        selectedRow() >= 0 && OnClick)
-        OnClick();
+        selectedRow() >= 0)
+        emit clicked();
 }
 
 void WordListView::keyPressEvent(QKeyEvent* event) {
     const int before = selectedRow();
     QListView::keyPressEvent(event);
     const int after = selectedRow();
-    if (after >= 0 && after != before && OnClick)
-        OnClick();
+    if (after >= 0 && after != before)
+        emit clicked();
 }

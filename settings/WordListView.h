@@ -5,9 +5,8 @@
 #pragma once
 
 #include <QListView>
-#include <functional>
 
-// The word list's view. OnClick runs when the player chooses an item, with the mouse or
+// The word list's view. It tells clicked() when the player chooses an item, with the mouse or
 // with the keyboard, and never when the program selects one, so the editor can select the
 // only match of a search without overwriting what the player typed.
 class WordListView : public QListView {
@@ -16,13 +15,14 @@ class WordListView : public QListView {
   public:
     explicit WordListView(QWidget* parent);
 
-    std::function<void()> OnClick;
-
     // The row of the selected item, or -1.
     int selectedRow() const;
-    // Selects a row without running OnClick, and without taking the focus; the row becomes
+    // Selects a row without telling clicked(), and without taking the focus; the row becomes
     // current when the list takes the focus.
     void selectRow(int row);
+
+  signals:
+    void clicked();
 
   protected:
     void focusInEvent(QFocusEvent* event) override;

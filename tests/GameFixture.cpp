@@ -138,7 +138,7 @@ void GameFixture::solveWord() {
 }
 
 void solveWordOnBoard(TForm1& form) {
-    spellWordOnBoard(form.State().board, form.State().roundWord);
+    spellWordOnBoard(form.sharedState().board, form.sharedState().roundWord);
     form.WortPruefen();
 }
 

@@ -55,8 +55,8 @@ struct GameFixture : OtherWindows {
     TForm4* settingsWindow() override;
 
     TForm1& f() { return *form; }
-    GameState& state() { return form->State(); }
-    Board& board() { return form->State().board; }
+    GameState& state() { return form->sharedState(); }
+    Board& board() { return form->sharedState().board; }
 
     // Shows the window, so that mouse input goes through the window's own hit-testing.
     void show();
@@ -112,6 +112,6 @@ struct FolderGame : OtherWindows {
     TForm2* newRecordDialog() override;
     TForm3* highScoreWindow() override;
     TForm4* settingsWindow() override;
-    GameState& state() { return form1->State(); }
+    GameState& state() { return form1->sharedState(); }
     QStringList listedWords() const { return ::listedWords(*form4); }
 };

@@ -686,7 +686,7 @@ void AccessibilityTest::countdownIsAnnouncedAtTensAndTheLastFive() {
     TForm1& form = round.f();
     form.ZeitTimer->tick();
     QCOMPARE(readable(form.Panel2)->text(QAccessible::Name), QStringLiteral("Zeit: 17"));
-    while (form.State().RoundPoints > 0)
+    while (form.sharedState().RoundPoints > 0)
         form.ZeitTimer->tick();
     QCOMPARE(namesAnnouncedFor(form.Panel2),
              (QStringList{QStringLiteral("Zeit: 10"), QStringLiteral("Zeit: 5"),

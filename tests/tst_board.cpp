@@ -128,7 +128,7 @@ class BoardTest : public QObject {
     void pickUpMovesTheTileAndLocksFullSlots() {
         Board board = roundOf(3);
         play(board, QStringLiteral("u2 s1 d"));
-        const QPoint slotCorner = Board::ColumnAt(1, Board::ShiftFor(3)).slot;
+        const QPoint slotCorner = Board::columnAt(1, Board::shiftFor(3)).slot;
         play(board, QStringLiteral("u3"));
         QCOMPARE(board.tile(3).pos, board.homeOf(3) + QPoint(Board::kLift, Board::kLift));
         QVERIFY(board.tile(3).homeLeft);
@@ -158,10 +158,10 @@ class BoardTest : public QObject {
             QVERIFY(!board.tile(c).shown);
         }
         board.layOutRound({4, 5});
-        QCOMPARE(board.shift(), Board::ShiftFor(2));
+        QCOMPARE(board.shift(), Board::shiftFor(2));
         QVERIFY(board.slot(1).releasePending); // an earlier round's release still frees it
         QVERIFY(board.columnShown(2) && !board.columnShown(3));
-        QCOMPARE(board.tile(2).pos, Board::ColumnAt(2, Board::ShiftFor(2)).tile);
+        QCOMPARE(board.tile(2).pos, Board::columnAt(2, Board::shiftFor(2)).tile);
     }
 
     void letterlessTile() {
@@ -287,7 +287,7 @@ class BoardTest : public QObject {
         Board board = roundOf(4);
         board.pointArrow(3);
         QCOMPARE(board.arrowLeft(),
-                 Board::ArrowLeft(Board::ColumnAt(3, Board::ShiftFor(4)).slot.x()));
+                 Board::arrowLeftOver(Board::columnAt(3, Board::shiftFor(4)).slot.x()));
         QVector<Board::ArrowBlink> steps;
         QVector<bool> shown;
         for (int i = 0; i < 6; ++i) {
@@ -340,11 +340,11 @@ class BoardTest : public QObject {
         QFETCH(QPoint, slot);
         QFETCH(QPoint, tile);
         QFETCH(int, arrow);
-        const Board::Column at = Board::ColumnAt(column, Board::ShiftFor(letters));
+        const Board::Column at = Board::columnAt(column, Board::shiftFor(letters));
         QCOMPARE(at.home, home);
         QCOMPARE(at.slot, slot);
         QCOMPARE(at.tile, tile);
-        QCOMPARE(Board::ArrowLeft(at.slot.x()), arrow);
+        QCOMPARE(Board::arrowLeftOver(at.slot.x()), arrow);
         Board board = roundOf(letters);
         QCOMPARE(board.homeOf(column), tile);
     }

@@ -366,9 +366,9 @@ class DataFolderTest : public QObject {
         form.FormCreate();
         QCOMPARE(music.calls.value(0),
                  QStringLiteral("open ") + exe_ + QStringLiteral("Song1.mid"));
-        QCOMPARE(form.State().ExeDir, data.path());
-        QCOMPARE(int(form.State().GameSettings.HelpMode), 2);
-        QCOMPARE(int(form.State().GameSettings.LetterOrder), 1);
+        QCOMPARE(form.sharedState().ExeDir, data.path());
+        QCOMPARE(int(form.sharedState().GameSettings.HelpMode), 2);
+        QCOMPARE(int(form.sharedState().GameSettings.LetterOrder), 1);
     }
 };
 

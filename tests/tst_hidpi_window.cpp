@@ -111,7 +111,7 @@ class HiDpiWindowTest : public QObject {
         for (int c = 1; c <= Board::kColumns; ++c) {
             // A four-letter word stands centred, in the same logical pixels as on an ordinary
             // screen.
-            const Board::Column at = Board::ColumnAt(c, Board::ShiftFor(4));
+            const Board::Column at = Board::columnAt(c, Board::shiftFor(4));
             QCOMPARE(game.f().HomePanels[c]->geometry(), QRect(at.home, QSize(42, 62)));
             QCOMPARE(game.f().SlotPanels[c]->geometry(), QRect(at.slot, QSize(42, 62)));
             QCOMPARE(game.f().TileImages[c]->geometry(), QRect(0, 0, 40, 60));

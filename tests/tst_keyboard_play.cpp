@@ -61,7 +61,7 @@ void typeScript(TForm1& form, const QString& script, Input input = Input::Text) 
             pressKey(form, Qt::Key_Escape, QStringLiteral("\x1b"));
         } else if (c == QLatin1Char('~')) {
             for (int j = 1; j <= Board::kColumns; ++j)
-                if (form.State().board.slot(j).releasePending)
+                if (form.sharedState().board.slot(j).releasePending)
                     form.Timer1[j]->tick();
         } else if (c == QLatin1Char('$')) {
             form.Buchstabezeigen1Click();
@@ -114,7 +114,7 @@ QString cueLetters(const QVector<Cue>& cues) {
 
 // For each slot of the word: the column of the tile lying in it, or '-'.
 QString slotContents(TForm1& form) {
-    const Board& board = form.State().board;
+    const Board& board = form.sharedState().board;
     QString contents;
     for (int slot = 1; slot <= Board::kColumns; ++slot) {
         if (!board.columnShown(slot))
@@ -131,12 +131,12 @@ QString boardState(TForm1& form) {
     for (int c = 1; c <= Board::kColumns; ++c) {
         const TPanel* tile = form.TilePanels[c];
         state += QStringLiteral(" %1:%2@%3,%4")
-                     .arg(form.State().board.slot(c).letter)
-                     .arg(form.State().board.tile(c).letter)
+                     .arg(form.sharedState().board.slot(c).letter)
+                     .arg(form.sharedState().board.tile(c).letter)
                      .arg(tile->x())
                      .arg(tile->y());
     }
-    const GameState& s = form.State();
+    const GameState& s = form.sharedState();
     return state + QStringLiteral(" picked %1 target %2 score %3 round %4")
                        .arg(s.board.PickedTile())
                        .arg(s.board.TargetSlot())

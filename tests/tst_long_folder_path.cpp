@@ -68,8 +68,8 @@ class LongFolderPathTest : public QObject {
 
         {
             FolderGame run(folder, 3);
-            QCOMPARE(run.form1->State().ExeDir, folder);
-            QCOMPARE(int(run.form1->State().GameSettings.LetterOrder), 1); // read at start
+            QCOMPARE(run.form1->sharedState().ExeDir, folder);
+            QCOMPARE(int(run.form1->sharedState().GameSettings.LetterOrder), 1); // read at start
 
             run.form1->Einstellungen1Click();
             QCOMPARE(run.listedWords(), QStringList{"Haus"});
@@ -79,8 +79,8 @@ class LongFolderPathTest : public QObject {
             QTest::mouseClick(run.form4->Button3, Qt::LeftButton);
 
             run.form1->NeuesSpiel1Click();
-            QVERIFY2(run.form1->State().CurrentWord >= 1, "the word list was not found");
-            run.form1->State().Round = 11;
+            QVERIFY2(run.form1->sharedState().CurrentWord >= 1, "the word list was not found");
+            run.form1->sharedState().Round = 11;
             solveWordOnBoard(*run.form1);
             QVERIFY(run.form2->isVisible()); // no table yet: a record
             QTest::keyClicks(run.form2->Edit1, QStringLiteral("Zoe"));

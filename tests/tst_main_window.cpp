@@ -65,7 +65,7 @@ class MainWindowTest : public QObject {
     void boardAtStartUp() {
         GameFixture game;
         for (int c = 1; c <= Board::kColumns; ++c) {
-            const Board::Column at = Board::ColumnAt(c);
+            const Board::Column at = Board::columnAt(c);
             QCOMPARE(game.f().HomePanels[c]->geometry(), QRect(at.home, QSize(42, 62)));
             QCOMPARE(game.f().SlotPanels[c]->geometry(), QRect(at.slot, QSize(42, 62)));
             QCOMPARE(game.f().TilePanels[c]->geometry(), QRect(at.tile, QSize(40, 60)));

@@ -84,7 +84,7 @@ class MonkeyTest : public QObject {
         const TPanel* slot = f.SlotPanels[c];
         QVERIFY2(slot->isHidden() == !board.columnShown(c),
                  qPrintable(where + QStringLiteral("slot shown")));
-        QVERIFY2(slot->pos() == Board::ColumnAt(c, board.shift()).slot,
+        QVERIFY2(slot->pos() == Board::columnAt(c, board.shift()).slot,
                  qPrintable(where + QStringLiteral("slot's place")));
         QVERIFY2(slot->isEnabledTo(&f) == board.slot(c).takesTile,
                  qPrintable(where + QStringLiteral("slot enabled")));

@@ -87,7 +87,7 @@ class PaidHelpTest : public QObject {
             expected[k - 1] = letters[k - 1];
             QCOMPARE(p.slotCaptions(4), expected);
             QCOMPARE(p.game.state().Score, score);
-            QCOMPARE(p.f().HinweisPfeil->x(), Board::ArrowLeft(p.f().SlotPanels[k]->x()));
+            QCOMPARE(p.f().HinweisPfeil->x(), Board::arrowLeftOver(p.f().SlotPanels[k]->x()));
         }
         QVERIFY(!p.f().Buchstabezeigen1->isEnabled());
         QCOMPARE(p.game.state().Score, -30);
@@ -143,7 +143,7 @@ class PaidHelpTest : public QObject {
         p.f().BlinkTimer->tick();
         p.f().Buchstabezeigen1Click();
         QVERIFY(p.f().HinweisPfeil->isHidden());
-        QCOMPARE(p.f().HinweisPfeil->x(), Board::ArrowLeft(p.f().SlotPanels[2]->x()));
+        QCOMPARE(p.f().HinweisPfeil->x(), Board::arrowLeftOver(p.f().SlotPanels[2]->x()));
         QCOMPARE(p.game.board().arrowBlinks(), 0);
         for (int i = 0; i < 5; ++i)
             p.f().BlinkTimer->tick();

@@ -139,11 +139,11 @@ class ProgramTest : public QObject {
         TForm1& main = program.mainWindow();
         main.show();
         main.NeuesSpiel1Click();
-        QCOMPARE(main.State().phase, GameState::Phase::Playing);
+        QCOMPARE(main.sharedState().phase, GameState::Phase::Playing);
         BoxAnswers answers(Qt::Key_Return);
         main.Spielabbrechen1Click();
         QCOMPARE(answers.texts, QStringList{QStringLiteral("Laufendes Spiel abbrechen?")});
-        QCOMPARE(main.State().phase, GameState::Phase::Welcome);
+        QCOMPARE(main.sharedState().phase, GameState::Phase::Welcome);
     }
 
     // A save that reaches the file-size limit (ulimit -f) fails as on a full disk: the box
@@ -175,7 +175,7 @@ class ProgramTest : public QObject {
         QCOMPARE(folder.read(QStringLiteral("WordData.dat")), folder.words);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("Song1.mid"), QStringLiteral("WordData.dat")}));
-        QVERIFY(main.State().WordTable.find("Zyklop") > 0); // kept until the program ends
+        QVERIFY(main.sharedState().WordTable.find("Zyklop") > 0); // kept until the program ends
     }
 
     // A shutdown (SIGTERM) or a logout (SIGHUP) ends the program through its event loop, as

@@ -19,7 +19,7 @@ QVector<int> shownTiles(TForm1& form) {
     QVector<int> letters;
     for (int c = 1; c <= Board::kColumns; ++c)
         if (!form.TilePanels[c]->isHidden())
-            letters.append(form.State().board.tile(c).letter);
+            letters.append(form.sharedState().board.tile(c).letter);
     return letters;
 }
 
@@ -39,9 +39,9 @@ class RoundSetupTest : public QObject {
         GameFixture game({{word, QStringLiteral("h")}});
         game.f().NeuesSpiel1Click();
         const int n = game.state().WordTable[1].Word.size();
-        const int shift = Board::ShiftFor(n);
+        const int shift = Board::shiftFor(n);
         for (int c = 1; c <= Board::kColumns; ++c) {
-            const Board::Column at = Board::ColumnAt(c, shift);
+            const Board::Column at = Board::columnAt(c, shift);
             QCOMPARE(game.f().HomePanels[c]->pos(), at.home);
             QCOMPARE(game.f().SlotPanels[c]->pos(), at.slot);
             QCOMPARE(game.f().TilePanels[c]->pos(), at.tile);
@@ -49,7 +49,7 @@ class RoundSetupTest : public QObject {
             QCOMPARE(game.f().SlotPanels[c]->isHidden(), c > n);
             QCOMPARE(game.f().TilePanels[c]->isHidden(), c > n);
         }
-        QCOMPARE(game.f().Label3->x(), Board::ColumnAt(1, shift).home.x());
+        QCOMPARE(game.f().Label3->x(), Board::columnAt(1, shift).home.x());
     }
 
     // After a game of short words, the welcome screen puts every column back where a word
@@ -57,12 +57,12 @@ class RoundSetupTest : public QObject {
     void welcomeScreenPutsTheColumnsBack() {
         GameFixture game({{QStringLiteral("Ei"), QStringLiteral("h")}});
         game.f().NeuesSpiel1Click();
-        QCOMPARE(game.f().HomePanels[1]->pos(), Board::ColumnAt(1, Board::ShiftFor(2)).home);
+        QCOMPARE(game.f().HomePanels[1]->pos(), Board::columnAt(1, Board::shiftFor(2)).home);
         game.dialogs.answers = {true};
         game.f().Spielabbrechen1Click();
         QVERIFY(game.f().IntroTimer->Enabled());
         for (int c = 1; c <= Board::kColumns; ++c) {
-            const Board::Column at = Board::ColumnAt(c);
+            const Board::Column at = Board::columnAt(c);
             QCOMPARE(game.f().HomePanels[c]->pos(), at.home);
             QCOMPARE(game.f().SlotPanels[c]->pos(), at.slot);
             QCOMPARE(game.f().TilePanels[c]->pos(), at.tile);

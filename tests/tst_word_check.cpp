@@ -15,7 +15,7 @@ const QByteArray kAlphabetical("\x01\x01", 2);
 
 // Puts letters into the slots as put-downs do and runs the check.
 void fillSlots(TForm1& form, const QVector<int>& letters) {
-    putLettersInSlots(form.State().board, letters);
+    putLettersInSlots(form.sharedState().board, letters);
     form.WortPruefen();
 }
 

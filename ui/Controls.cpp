@@ -38,16 +38,14 @@ void MouseControl::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         leftPressed_ = false;
-    if (OnMouseUp)
-        OnMouseUp(event);
-    if (click && OnClick)
-        OnClick();
+    emit mouseReleased(event->button());
+    if (click)
+        emit clicked();
 }
 
 void MouseControl::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (OnMouseMove)
-        OnMouseMove(event);
+    emit mouseMoved(event->position().toPoint());
 }
 
 void drawBevel(QPainter& painter, QRect& rect, Bevel bevel, int width) {

@@ -35,15 +35,15 @@ class MouseControl : public QWidget {
   public:
     explicit MouseControl(QWidget* parent);
 
-    std::function<void()> OnClick; // left button pressed and released here
-    std::function<void(QMouseEvent*)> OnMouseMove;
-    std::function<void(QMouseEvent*)> OnMouseUp;
-    int Tag = 0;
-
     // What a screen reader reads in place of the caption (a tile's letter and place); empty:
     // the caption. Setting it tells nothing; true when it changed.
     const QString& spokenName() const { return spokenName_; }
     bool setSpokenName(const QString& name);
+
+  signals:
+    void clicked();             // the left button pressed and released here
+    void mouseMoved(QPoint at); // in the control's coordinates
+    void mouseReleased(Qt::MouseButton button);
 
   protected:
     // Tells a screen reader that the shown caption changed, as Qt's labels do, unless the

@@ -9,8 +9,6 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
-#include "ProcessorToLeave.h"
-
 namespace {
 
 // Reads a picture in the format its suffix names. Asked to find the format itself, Qt would
@@ -64,18 +62,19 @@ QPixmap loadPicture(const QString& resource) {
     return loadPicture(resource, screensRatio());
 }
 
-PicturesInAdvance::PicturesInAdvance(const QStringList& resources)
+PicturesInAdvance::PicturesInAdvance(const QStringList& resources, HelperThreadStart start)
     : images_(std::async(
           std::launch::async,
-          [](const QStringList& names, qreal ratio, const ProcessorToLeave& maker) {
-              maker.leave();
+          [](const QStringList& names, qreal ratio, const HelperThreadStart& first) {
+              if (first)
+                  first();
               std::vector<QImage> images;
               images.reserve(static_cast<size_t>(names.size()));
               for (const QString& name : names)
                   images.push_back(decodePicture(name, ratio));
               return images;
           },
-          resources, screensRatio(), ProcessorToLeave())) {}
+          resources, screensRatio(), std::move(start))) {}
 
 std::vector<QPixmap> PicturesInAdvance::take() {
     std::vector<QPixmap> pictures;
@@ -86,7 +85,8 @@ std::vector<QPixmap> PicturesInAdvance::take() {
     return pictures;
 }
 
-PictureInAdvance::PictureInAdvance(const QString& resource) : picture_({resource}) {}
+PictureInAdvance::PictureInAdvance(const QString& resource, HelperThreadStart start)
+    : picture_({resource}, std::move(start)) {}
 
 QPixmap PictureInAdvance::take() {
     std::vector<QPixmap> pictures = picture_.take();

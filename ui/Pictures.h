@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <future>
 #include <vector>
 
@@ -27,12 +28,16 @@ QPixmap loadPicture(const QString& resource, qreal devicePixelRatio);
 // The same, for the application's screens (the highest ratio among them).
 QPixmap loadPicture(const QString& resource);
 
+// What a helper thread runs first, made on the thread that starts it (the program moves its
+// helpers off that thread's processor, app/ProcessorToLeave.h); empty: nothing.
+using HelperThreadStart = std::function<void()>;
+
 // Pictures decoded one after another on a thread of their own from the moment this is made,
 // each chosen for the application's screens as loadPicture chooses it, so that the windows
 // are built meanwhile. Its end waits for the thread.
 class PicturesInAdvance {
   public:
-    explicit PicturesInAdvance(const QStringList& resources);
+    explicit PicturesInAdvance(const QStringList& resources, HelperThreadStart start = {});
 
     // Waits for the pictures, in the order named; the first call only (none after it).
     std::vector<QPixmap> take();
@@ -44,7 +49,7 @@ class PicturesInAdvance {
 // The same for one picture; a null picture after the first call of take().
 class PictureInAdvance {
   public:
-    explicit PictureInAdvance(const QString& resource);
+    explicit PictureInAdvance(const QString& resource, HelperThreadStart start = {});
 
     QPixmap take();
 

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <functional>
 
-// An interval timer with an Enabled switch and an integer Tag. Enabling a running timer
-// leaves its rhythm alone; disabling and enabling again starts a fresh period. A held timer
-// keeps its Enabled switch but does not tick; let go, it starts a fresh period if enabled.
+// An interval timer with an Enabled switch. Enabling a running timer leaves its rhythm alone;
+// disabling and enabling again starts a fresh period. A held timer keeps its Enabled switch
+// but does not tick; let go, it starts a fresh period if enabled.
 class VclTimer : public QObject {
     Q_OBJECT
 
@@ -29,8 +29,6 @@ class VclTimer : public QObject {
     void setInterval(int interval);
     // Runs the handler as a tick does; tests drive the timers with it.
     void tick() { onTimer_(); }
-
-    int Tag = 0;
 
   private:
     bool enabled_ = false;

@@ -64,7 +64,7 @@ class Session {
     }
 
   private:
-    GameState& state() { return game_->form1->State(); }
+    GameState& state() { return game_->form1->sharedState(); }
 
     void check(bool condition, const char* what) {
         if (condition)
