@@ -24,7 +24,7 @@ SoundMuting::SoundMuting(SoundSwitch& sound, QString preferencesFile)
         application->installEventFilter(this);
 }
 
-void SoundMuting::Toggle() {
+void SoundMuting::toggle() {
     apply(!muted_);
     QSettings preferences(preferencesFile_, QSettings::IniFormat);
     preferences.setValue(kMutedKey, muted_);
@@ -54,7 +54,7 @@ bool SoundMuting::eventFilter(QObject* watched, QEvent* event) {
         const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
         if (key->key() == Qt::Key_M && held == Qt::ControlModifier) {
             if (!key->isAutoRepeat())
-                Toggle();
+                toggle();
             key->accept();
             return true; // the key is the switch's alone: no window types an "m"
         }

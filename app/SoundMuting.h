@@ -23,9 +23,9 @@ class SoundMuting : public QObject {
     // the sound on.
     void setMainWindow(QWidget* mainWindow);
 
-    bool Muted() const { return muted_; }
+    bool muted() const { return muted_; }
     // Switches the sound off or on and remembers the choice.
-    void Toggle();
+    void toggle();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

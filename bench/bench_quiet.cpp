@@ -292,10 +292,10 @@ double synthesisMsPerMinute(double from, double seconds) {
     const int skip = int(from * kRate / MidiFeed::kRenderFrames);
     const int blocks = int(seconds * kRate / MidiFeed::kRenderFrames);
     for (int i = 0; i < skip; ++i)
-        music.Render(block.data(), MidiFeed::kRenderFrames);
+        music.render(block.data(), MidiFeed::kRenderFrames);
     const double start = bench::threadCpuSeconds();
     for (int i = 0; i < blocks; ++i)
-        music.Render(block.data(), MidiFeed::kRenderFrames);
+        music.render(block.data(), MidiFeed::kRenderFrames);
     return (bench::threadCpuSeconds() - start) /
            (blocks * double(MidiFeed::kRenderFrames) / kRate) * 60000;
 }

@@ -156,7 +156,7 @@ int main(int argc, char* argv[]) {
     music.Play();
     double start = threadCpuSeconds();
     for (int i = 0; i < buffers; ++i)
-        music.Render(buffer.data(), kFrames);
+        music.render(buffer.data(), kFrames);
     const double renderShare = (threadCpuSeconds() - start) / kSeconds * 100;
 
     start = threadCpuSeconds();

@@ -29,6 +29,6 @@ constexpr int kFirstCue = static_cast<int>(Cue::PutDown);
 constexpr int kLastCue = static_cast<int>(Cue::StatusBlink);
 
 // The number the cue's sound is stored under.
-constexpr int CueNumber(Cue cue) {
+constexpr int cueNumber(Cue cue) {
     return static_cast<int>(cue);
 }

@@ -51,7 +51,7 @@ bool AudioDevice::openDevice() {
     Mix_AllocateChannels(CueChannels::kChannels);
     cues_.open(rate, format, channels);
     if (feed_)
-        Mix_HookMusic(&MidiFeed::MixerHook, feed_);
+        Mix_HookMusic(&MidiFeed::mixerHook, feed_);
     Mix_SetPostMix(&AudioDevice::PostMix, this);
     open_ = true;
     return true;

@@ -47,17 +47,17 @@ void CueChannels::open(int rate, Uint16 format, int channels) {
 }
 
 long long CueChannels::play(Cue cue) {
-    const int n = CueNumber(cue);
+    const int n = cueNumber(cue);
     const bool refusal = cue == Cue::KeyRefused;
     const bool numbered = refusal || (n >= kFirstCue && n <= kLastCue);
     const std::size_t logged = refusal ? kLastCue + 1 : std::size_t(numbered ? n : 0);
     QString error;
-    std::optional<WaveCue> decoded = numbered ? LoadCue(n, &error) : DefaultCue(rate_);
+    std::optional<WaveCue> decoded = numbered ? loadCue(n, &error) : defaultCue(rate_);
     if (!decoded) {
         if (!warned_[logged])
             qCWarning(lcSound) << "cue" << n << "does not decode:" << error;
         warned_[logged] = true;
-        decoded = DefaultCue(rate_);
+        decoded = defaultCue(rate_);
     }
     Playing next;
     next.samples = convertForDevice(*decoded, rate_, format_, channels_);

@@ -84,7 +84,7 @@ void MidiFeed::run() {
 
 void MidiFeed::renderBlock(std::vector<std::int16_t>& block) {
     const std::uint64_t written = written_.load(std::memory_order_relaxed);
-    music_.Render(block.data(), kRenderFrames);
+    music_.render(block.data(), kRenderFrames);
     // Copy into the ring, in two parts where it wraps around.
     const std::size_t at = std::size_t(written % kRingFrames);
     const std::size_t first = std::min<std::size_t>(kRenderFrames, kRingFrames - at);
@@ -98,7 +98,7 @@ void MidiFeed::discard() {
     read_.store(written_.load());
 }
 
-void MidiFeed::Pull(std::int16_t* stereo, int frames) {
+void MidiFeed::pull(std::int16_t* stereo, int frames) {
     if (frames <= 0)
         return;
     const std::uint64_t read = read_.load(std::memory_order_relaxed);
@@ -118,9 +118,9 @@ void MidiFeed::Pull(std::int16_t* stereo, int frames) {
         wake();
 }
 
-void MidiFeed::MixerHook(void* feed, unsigned char* stream, int bytes) {
+void MidiFeed::mixerHook(void* feed, unsigned char* stream, int bytes) {
     constexpr int kFrameBytes = int(kChannels * sizeof(std::int16_t));
-    static_cast<MidiFeed*>(feed)->Pull(reinterpret_cast<std::int16_t*>(stream),
+    static_cast<MidiFeed*>(feed)->pull(reinterpret_cast<std::int16_t*>(stream),
                                        bytes / kFrameBytes);
 }
 

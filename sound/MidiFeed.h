@@ -56,9 +56,9 @@ class MidiFeed {
 
     // Takes `frames` frames of 16-bit stereo out of the ring; silence where the renderer
     // has fallen behind or the music is silent. Never blocks: called by the audio device.
-    void Pull(std::int16_t* stereo, int frames);
+    void pull(std::int16_t* stereo, int frames);
     // The audio mixer's music hook: `feed` is a MidiFeed, `stream` 16-bit stereo.
-    static void MixerHook(void* feed, unsigned char* stream, int bytes);
+    static void mixerHook(void* feed, unsigned char* stream, int bytes);
 
     // Wakes the thread: a request waits for it. Any thread; never blocks.
     void wake();
@@ -85,8 +85,8 @@ class MidiFeed {
     std::atomic<std::uint64_t> written_{0};
     std::atomic<std::uint64_t> read_{0};
     std::atomic<long long> missed_{0};
-    // Set by the renderer before it sleeps on a full ring, taken by the Pull that makes
-    // room: that Pull, and only that one, wakes it. A semaphore keeps a wake-up that comes
+    // Set by the renderer before it sleeps on a full ring, taken by the pull that makes
+    // room: that pull, and only that one, wakes it. A semaphore keeps a wake-up that comes
     // before the sleep, and posting one takes no lock in the device's callback.
     std::atomic<bool> hungry_{false};
     std::atomic<bool> sounding_{false}; // the renderer has music to give

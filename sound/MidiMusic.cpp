@@ -126,7 +126,7 @@ bool MidiMusic::startSynth() {
         qCWarning(lcSound) << "the synthesizer cannot be started; no music";
         return false;
     }
-    AddSoundFontSubsetLoader(synth_.get(), s);
+    addSoundFontSubsetLoader(synth_.get(), s);
     synthFailed_ = false;
     return true;
 }
@@ -159,7 +159,7 @@ void MidiMusic::loadPresets(ProgramSet programs) {
         fluid_synth_sfunload(synth_.get(), soundFont_, 0); // the load below resets the channels
         soundFont_ = -1;
     }
-    const QByteArray name = cuttable_ ? SoundFontSubsetName(soundFontPath_, programs)
+    const QByteArray name = cuttable_ ? soundFontSubsetName(soundFontPath_, programs)
                                       : QFile::encodeName(soundFontPath_);
     const int id = fluid_synth_sfload(synth_.get(), name.constData(), 1);
     fontPrograms_ = cuttable_ ? programs : ProgramSet().set();
@@ -263,7 +263,7 @@ void MidiMusic::rebuildPlayer(const Song& song) {
     }
 }
 
-// The synthesizer is touched only here, in Render and in loadSoundFont, on the renderer's
+// The synthesizer is touched only here, in render and in loadSoundFont, on the renderer's
 // thread.
 MidiMusic::Word MidiMusic::applyRequests() {
     if (const std::unique_ptr<Song> song{newSong_.exchange(nullptr)}) {
@@ -306,7 +306,7 @@ void MidiMusic::publishPosition() {
     position_ = player_ ? fluid_player_get_current_tick(player_.get()) : 0;
 }
 
-void MidiMusic::Render(std::int16_t* stereo, int frames) {
+void MidiMusic::render(std::int16_t* stereo, int frames) {
     if (frames <= 0)
         return;
     if (!startSynth()) {
@@ -405,7 +405,7 @@ void MidiMusic::followClock(int framesBefore, int framesAfter) {
     }
     while (framesAfter > 0 && wantsBlocks()) {
         const int n = std::min(framesAfter, kBlock);
-        Render(unheard.data(), n);
+        render(unheard.data(), n);
         framesAfter -= n;
     }
 }

@@ -14,7 +14,7 @@
 #include "SoundFontSubset.h"
 #include "SoundPlayers.h"
 
-// The background music: a MIDI song rendered by a software synthesizer. Render runs on the
+// The background music: a MIDI song rendered by a software synthesizer. render runs on the
 // thread that feeds the audio device (MidiFeed); every other method may be called from the
 // user-interface thread meanwhile, and none of them ever waits for the renderer: a request
 // is a change of one atomic word, which the renderer reads before each block.
@@ -34,7 +34,7 @@ class MidiMusic : public MusicPlayer {
         Ended, // played to its end
     };
 
-    // The synthesizer is set up by the first loadSoundFont or Render, so that a renderer
+    // The synthesizer is set up by the first loadSoundFont or render, so that a renderer
     // thread can take that work off the caller's. With a soundfont path given, it is set up
     // and the soundfont loaded here. Without a readable soundfont the song is still opened
     // and followed, just silently.
@@ -49,8 +49,8 @@ class MidiMusic : public MusicPlayer {
 
     // Writes `frames` frames of interleaved 16-bit stereo: the song while it plays (and the
     // ringing out of its last notes), silence otherwise. Called by the renderer thread.
-    void Render(std::int16_t* stereo, int frames);
-    // Whether the next Render has anything to do: a request to carry out, the song or its
+    void render(std::int16_t* stereo, int frames);
+    // Whether the next render has anything to do: a request to carry out, the song or its
     // last notes to play, a pause to fade out. Otherwise it would only write silence, and
     // the renderer may sleep. Renderer thread.
     bool wantsBlocks() const;
@@ -127,7 +127,7 @@ class MidiMusic : public MusicPlayer {
     std::atomic<bool> hasSoundFont_{false};
     std::atomic<std::int64_t> lastRequestAt_{0};
 
-    // The renderer's own: touched only by loadSoundFont and Render.
+    // The renderer's own: touched only by loadSoundFont and render.
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings_;
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth_;
     std::unique_ptr<fluid_player_t, PlayerDeleter> player_;

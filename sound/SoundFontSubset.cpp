@@ -342,7 +342,7 @@ std::optional<SoundFontSubset> MakeSoundFontSubset(const QString& path, ProgramS
     return std::nullopt;
 }
 
-QByteArray SoundFontSubsetName(const QString& path, ProgramSet programs) {
+QByteArray soundFontSubsetName(const QString& path, ProgramSet programs) {
     programs.set(0);
     QByteArray name(kNamePrefix);
     for (int digit = 0; digit < 32; ++digit) {
@@ -354,7 +354,7 @@ QByteArray SoundFontSubsetName(const QString& path, ProgramSet programs) {
     return name + ':' + QFile::encodeName(path);
 }
 
-void AddSoundFontSubsetLoader(fluid_synth_t* synth, fluid_settings_t* settings) {
+void addSoundFontSubsetLoader(fluid_synth_t* synth, fluid_settings_t* settings) {
     fluid_sfloader_t* loader = new_fluid_defsfloader(settings);
     if (!loader)
         return;

@@ -40,9 +40,9 @@ struct SoundFontSubset {
 // not the last chunk.
 std::optional<SoundFontSubset> MakeSoundFontSubset(const QString& path, ProgramSet programs);
 
-// The name under which the loader from AddSoundFontSubsetLoader opens that subset.
-QByteArray SoundFontSubsetName(const QString& path, ProgramSet programs);
+// The name under which the loader from addSoundFontSubsetLoader opens that subset.
+QByteArray soundFontSubsetName(const QString& path, ProgramSet programs);
 
-// Lets the synthesizer load names made by SoundFontSubsetName; they name no file, so its
+// Lets the synthesizer load names made by soundFontSubsetName; they name no file, so its
 // other loaders pass them by. The synthesizer owns the loader.
-void AddSoundFontSubsetLoader(fluid_synth_t* synth, fluid_settings_t* settings);
+void addSoundFontSubsetLoader(fluid_synth_t* synth, fluid_settings_t* settings);

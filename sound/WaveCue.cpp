@@ -174,7 +174,7 @@ bool decodeLayer3(const WaveChunks& chunks, WaveCue& cue, QString* error) {
 
 } // namespace
 
-std::optional<WaveCue> DecodeWave(const QByteArray& file, QString* error) {
+std::optional<WaveCue> decodeWave(const QByteArray& file, QString* error) {
     WaveChunks chunks;
     if (!findChunks(file, chunks, error))
         return std::nullopt;
@@ -199,17 +199,17 @@ std::optional<WaveCue> DecodeWave(const QByteArray& file, QString* error) {
     return cue;
 }
 
-std::optional<WaveCue> LoadCue(int n, QString* error) {
-    QFile file(n == CueNumber(Cue::KeyRefused) ? QStringLiteral(":/sounds/KeyRefused.wav")
+std::optional<WaveCue> loadCue(int n, QString* error) {
+    QFile file(n == cueNumber(Cue::KeyRefused) ? QStringLiteral(":/sounds/KeyRefused.wav")
                                                : QStringLiteral(":/sounds/Sound%1.wav").arg(n));
     if (!file.open(QIODevice::ReadOnly)) {
         fail(error, QStringLiteral("no embedded sound %1").arg(n));
         return std::nullopt;
     }
-    return DecodeWave(file.readAll(), error);
+    return decodeWave(file.readAll(), error);
 }
 
-WaveCue DefaultCue(int sampleRate) {
+WaveCue defaultCue(int sampleRate) {
     // Two soft sine tones a fifth apart, 60 ms each, with smooth ends.
     constexpr double kPi = 3.14159265358979323846;
     constexpr double kNoteSeconds = 0.06;

@@ -41,12 +41,12 @@ struct WaveCue {
 // Decodes a whole RIFF WAVE file: 8- or 16-bit PCM, or MPEG Layer-3 through libmpg123.
 // Any other content (another format tag, a broken or cut-off file) gives no cue and the
 // reason in *error.
-std::optional<WaveCue> DecodeWave(const QByteArray& file, QString* error = nullptr);
+std::optional<WaveCue> decodeWave(const QByteArray& file, QString* error = nullptr);
 
 // The embedded cue n (":/sounds/Sound<n>.wav", or ":/sounds/KeyRefused.wav" for the number
 // of Cue::KeyRefused), decoded; no cue for a number without one.
-std::optional<WaveCue> LoadCue(int n, QString* error = nullptr);
+std::optional<WaveCue> loadCue(int n, QString* error = nullptr);
 
 // The program's own default sound, played for a cue number without a cue: a short soft
 // two-tone blip, made in code so that it cannot be missing.
-WaveCue DefaultCue(int sampleRate);
+WaveCue defaultCue(int sampleRate);

@@ -95,13 +95,13 @@ class CountdownTest : public QObject {
         VclTimer timer(10000, [] {});
         timer.setEnabled(true);
         QThread::msleep(30);
-        const int running = timer.RemainingTime();
+        const int running = timer.remainingTime();
         QVERIFY(running <= 9970);
         timer.setEnabled(true);
-        QVERIFY(timer.RemainingTime() <= running); // a restart would be back near 10000
+        QVERIFY(timer.remainingTime() <= running); // a restart would be back near 10000
         timer.setEnabled(false);
         timer.setEnabled(true);
-        QVERIFY(timer.RemainingTime() > running);
+        QVERIFY(timer.remainingTime() > running);
     }
 };
 

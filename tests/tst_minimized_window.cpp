@@ -47,7 +47,7 @@ class MinimizedWindowTest : public QObject {
         game.show();
         VclTimer& intro = *game.f().IntroTimer;
         QVERIFY(intro.Enabled());
-        QVERIFY(intro.RemainingTime() >= 0);
+        QVERIFY(intro.remainingTime() >= 0);
 
         game.f().showMinimized();
         QVERIFY(game.f().isMinimized());
@@ -59,7 +59,7 @@ class MinimizedWindowTest : public QObject {
         }
         // The game's steps see the animation on; it just does not tick.
         QVERIFY(intro.Enabled());
-        QCOMPARE(intro.RemainingTime(), -1);
+        QCOMPARE(intro.remainingTime(), -1);
         const QVector<int> before = welcomeBoard(game);
         QTest::qWait(3 * intro.Interval());
         QCOMPARE(welcomeBoard(game), before);
@@ -67,7 +67,7 @@ class MinimizedWindowTest : public QObject {
         game.f().showNormal();
         QVERIFY(!game.f().isMinimized());
         QVERIFY(intro.Enabled());
-        QVERIFY(intro.RemainingTime() > 0 && intro.RemainingTime() <= intro.Interval());
+        QVERIFY(intro.remainingTime() > 0 && intro.remainingTime() <= intro.Interval());
         QTRY_VERIFY_WITH_TIMEOUT(welcomeBoard(game) != before, 10 * intro.Interval());
     }
 
@@ -78,7 +78,7 @@ class MinimizedWindowTest : public QObject {
         game.f().NeuesSpiel1Click();
         game.f().showMinimized();
         QVERIFY(game.f().ZeitTimer->Enabled());
-        QVERIFY(game.f().ZeitTimer->RemainingTime() >= 0);
+        QVERIFY(game.f().ZeitTimer->remainingTime() >= 0);
     }
 };
 

@@ -68,19 +68,19 @@ class SoundCuesTest : public QObject {
         QTest::addColumn<double>("seconds");
 
         const int pcm = kWavePcm;
-        QTest::newRow("1 tile put down") << CueNumber(Cue::PutDown) << pcm << 16 << 44100 << 0.164;
-        QTest::newRow("2 tile picked up") << CueNumber(Cue::PickUp) << pcm << 16 << 44100 << 0.070;
-        QTest::newRow("3 button") << CueNumber(Cue::Button) << pcm << 16 << 44100 << 0.050;
-        QTest::newRow("4 wrong word") << CueNumber(Cue::WrongWord) << pcm << 16 << 44100 << 2.000;
-        QTest::newRow("5 tile home") << CueNumber(Cue::SendHome) << pcm << 16 << 44100 << 0.219;
-        QTest::newRow("6 new record") << CueNumber(Cue::NewRecord) << pcm << 8 << 11025 << 1.126;
+        QTest::newRow("1 tile put down") << cueNumber(Cue::PutDown) << pcm << 16 << 44100 << 0.164;
+        QTest::newRow("2 tile picked up") << cueNumber(Cue::PickUp) << pcm << 16 << 44100 << 0.070;
+        QTest::newRow("3 button") << cueNumber(Cue::Button) << pcm << 16 << 44100 << 0.050;
+        QTest::newRow("4 wrong word") << cueNumber(Cue::WrongWord) << pcm << 16 << 44100 << 2.000;
+        QTest::newRow("5 tile home") << cueNumber(Cue::SendHome) << pcm << 16 << 44100 << 0.219;
+        QTest::newRow("6 new record") << cueNumber(Cue::NewRecord) << pcm << 8 << 11025 << 1.126;
         QTest::newRow("7 right word")
-            << CueNumber(Cue::Solved) << int(kWaveMpegLayer3) << 0 << 11025 << 1.467;
-        QTest::newRow("8 new round") << CueNumber(Cue::NewWord) << pcm << 16 << 44100 << 1.562;
-        QTest::newRow("9 arrow blink") << CueNumber(Cue::ArrowBlink) << pcm << 16 << 44100 << 0.500;
-        QTest::newRow("10 question") << CueNumber(Cue::MenuItem) << pcm << 16 << 44100 << 0.174;
+            << cueNumber(Cue::Solved) << int(kWaveMpegLayer3) << 0 << 11025 << 1.467;
+        QTest::newRow("8 new round") << cueNumber(Cue::NewWord) << pcm << 16 << 44100 << 1.562;
+        QTest::newRow("9 arrow blink") << cueNumber(Cue::ArrowBlink) << pcm << 16 << 44100 << 0.500;
+        QTest::newRow("10 question") << cueNumber(Cue::MenuItem) << pcm << 16 << 44100 << 0.174;
         QTest::newRow("11 status blink")
-            << CueNumber(Cue::StatusBlink) << pcm << 16 << 44100 << 0.500;
+            << cueNumber(Cue::StatusBlink) << pcm << 16 << 44100 << 0.500;
     }
     void embeddedCueDecodes() {
         QFETCH(int, cue);
@@ -90,7 +90,7 @@ class SoundCuesTest : public QObject {
         QFETCH(double, seconds);
 
         QString error;
-        const std::optional<WaveCue> decoded = LoadCue(cue, &error);
+        const std::optional<WaveCue> decoded = loadCue(cue, &error);
         QVERIFY2(decoded, qPrintable(error));
         QCOMPARE(int(decoded->stored.formatTag), formatTag);
         QCOMPARE(int(decoded->stored.channels), 1);
@@ -111,7 +111,7 @@ class SoundCuesTest : public QObject {
     // The Layer-3 cue: the fields a Windows decoder needs, and exactly the fact chunk's
     // sample count after the codec delay is dropped.
     void layer3CueCarriesItsFormatBlock() {
-        const QByteArray file = embedded(CueNumber(Cue::Solved));
+        const QByteArray file = embedded(cueNumber(Cue::Solved));
         QVERIFY(!file.isEmpty());
         QCOMPARE(file.mid(12, 4), QByteArray("fmt "));
         QCOMPARE(file.mid(16, 4), le32(30));
@@ -119,7 +119,7 @@ class SoundCuesTest : public QObject {
         QCOMPARE(file.mid(38, 2), le16(1));  // MPEGLAYER3_ID_MPEG
         QVERIFY(file.contains("fact"));
 
-        const std::optional<WaveCue> cue = DecodeWave(file);
+        const std::optional<WaveCue> cue = decodeWave(file);
         QVERIFY(cue);
         QCOMPARE(cue->factSamples, 16179u);
         QCOMPARE(cue->frames(), 16179);
@@ -129,9 +129,9 @@ class SoundCuesTest : public QObject {
 
     // The 8-bit cue has a LIST chunk behind its odd-sized data chunk.
     void metadataAfterDataIsIgnored() {
-        const QByteArray file = embedded(CueNumber(Cue::NewRecord));
+        const QByteArray file = embedded(cueNumber(Cue::NewRecord));
         QVERIFY(file.contains("LIST"));
-        const std::optional<WaveCue> cue = DecodeWave(file);
+        const std::optional<WaveCue> cue = decodeWave(file);
         QVERIFY(cue);
         QCOMPARE(cue->storedBytes, 12415u);
         QCOMPARE(cue->frames(), 12415);
@@ -172,7 +172,7 @@ class SoundCuesTest : public QObject {
         QFETCH(QVector<int>, samples);
         QFETCH(int, channels);
         QString error;
-        const std::optional<WaveCue> cue = DecodeWave(file, &error);
+        const std::optional<WaveCue> cue = decodeWave(file, &error);
         QVERIFY2(cue, qPrintable(error));
         QCOMPARE(cue->channels, channels);
         QCOMPARE(QVector<int>(cue->samples.begin(), cue->samples.end()), samples);
@@ -198,7 +198,7 @@ class SoundCuesTest : public QObject {
     void unplayableFilesGiveNoCue() {
         QFETCH(QByteArray, file);
         QString error;
-        QVERIFY(!DecodeWave(file, &error));
+        QVERIFY(!decodeWave(file, &error));
         QVERIFY(!error.isEmpty());
     }
 
@@ -211,11 +211,11 @@ class SoundCuesTest : public QObject {
             QVERIFY(!file.isEmpty());
             for (int i = 0; i < 40; ++i) {
                 const int cut = int(random.bounded(file.size() + 1));
-                DecodeWave(file.left(cut));
+                decodeWave(file.left(cut));
                 QByteArray flipped = file;
                 for (int k = 0; k < 8; ++k)
                     flipped[int(random.bounded(flipped.size()))] = char(random.bounded(256));
-                const std::optional<WaveCue> cue = DecodeWave(flipped);
+                const std::optional<WaveCue> cue = decodeWave(flipped);
                 if (cue)
                     QVERIFY(cue->samples.size() < 10'000'000u);
             }
@@ -223,16 +223,16 @@ class SoundCuesTest : public QObject {
     }
 
     void numberWithoutCueHasNone() {
-        QVERIFY(!LoadCue(kFirstCue - 1));
-        QVERIFY(!LoadCue(kLastCue + 1));
-        QVERIFY(!LoadCue(-1));
+        QVERIFY(!loadCue(kFirstCue - 1));
+        QVERIFY(!loadCue(kLastCue + 1));
+        QVERIFY(!loadCue(-1));
     }
 
     // The keyboard's refusal: a tick a typist hears between two keys, quieter than the
     // button's, neither the two seconds of the wrong word nor the default sound.
     void keyRefusalIsShortAndSoft() {
         QString error;
-        const std::optional<WaveCue> tick = LoadCue(CueNumber(Cue::KeyRefused), &error);
+        const std::optional<WaveCue> tick = loadCue(cueNumber(Cue::KeyRefused), &error);
         QVERIFY2(tick, qPrintable(error));
         QCOMPARE(int(tick->stored.formatTag), int(kWavePcm));
         QCOMPARE(int(tick->stored.bitsPerSample), 16);
@@ -241,15 +241,15 @@ class SoundCuesTest : public QObject {
         QVERIFY2(tick->seconds() >= 0.02 && tick->seconds() <= 0.06,
                  qPrintable(QString::number(tick->seconds())));
         const int peak = peakOf(*tick);
-        QVERIFY2(peak > 6000 && peak < peakOf(*LoadCue(CueNumber(Cue::Button))),
+        QVERIFY2(peak > 6000 && peak < peakOf(*loadCue(cueNumber(Cue::Button))),
                  qPrintable(QString::number(peak)));
         QVERIFY(std::abs(tick->samples.front()) < 100 && std::abs(tick->samples.back()) < 100);
-        QVERIFY(tick->samples != DefaultCue(44100).samples);
+        QVERIFY(tick->samples != defaultCue(44100).samples);
     }
 
     // The default sound: short, audible, and at the rate it is asked for.
     void defaultSoundIsShortAndAudible() {
-        const WaveCue cue = DefaultCue(48000);
+        const WaveCue cue = defaultCue(48000);
         QCOMPARE(cue.sampleRate, 48000);
         QCOMPARE(cue.channels, 1);
         QVERIFY(cue.seconds() > 0.05 && cue.seconds() < 0.3);

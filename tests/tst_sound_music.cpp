@@ -65,7 +65,7 @@ Rendered render(MidiMusic& music, double seconds) {
     Rendered r;
     for (int done = 0; done < int(seconds * kRate); done += kBlock) {
         std::fill(buffer.begin(), buffer.end(), std::int16_t(12345)); // must be overwritten
-        music.Render(buffer.data(), kBlock);
+        music.render(buffer.data(), kBlock);
         for (std::int16_t s : buffer)
             r.peak = std::max(r.peak, std::abs(int(s)));
     }
@@ -85,7 +85,7 @@ std::vector<std::int16_t> renderLeft(MidiMusic& music, double seconds) {
     std::vector<std::int16_t> buffer(2 * kBlock);
     std::vector<std::int16_t> left;
     for (int done = 0; done < int(seconds * kRate); done += kBlock) {
-        music.Render(buffer.data(), kBlock);
+        music.render(buffer.data(), kBlock);
         for (int i = 0; i < kBlock; ++i)
             left.push_back(buffer[std::size_t(2 * i)]);
     }
@@ -279,7 +279,7 @@ class SoundMusicTest : public QObject {
                 QVERIFY(frames <= MidiFeed::kRingFrames - MidiFeed::kWakeRoomFrames + 1);
                 QTRY_VERIFY(feed.bufferedFrames() >= frames);
                 chunk.assign(std::size_t(2 * frames), 1);
-                feed.Pull(chunk.data(), frames);
+                feed.pull(chunk.data(), frames);
                 got.insert(got.end(), chunk.begin(), chunk.end());
             }
             QCOMPARE(feed.missedFrames(), 0LL);
@@ -292,7 +292,7 @@ class SoundMusicTest : public QObject {
             QTest::qWait(100);
             QCOMPARE(silent.bufferedFrames(), 0);
             std::vector<std::int16_t> nothing(2 * MidiFeed::kRenderFrames, 1);
-            silent.Pull(nothing.data(), MidiFeed::kRenderFrames);
+            silent.pull(nothing.data(), MidiFeed::kRenderFrames);
             QVERIFY(
                 std::all_of(nothing.begin(), nothing.end(), [](std::int16_t s) { return s == 0; }));
             QCOMPARE(silent.missedFrames(), 0LL);
@@ -305,14 +305,14 @@ class SoundMusicTest : public QObject {
             MidiFeed starving(playing);
             QTRY_VERIFY(starving.bufferedFrames() == MidiFeed::kRingFrames);
             std::vector<std::int16_t> more(2 * (MidiFeed::kRingFrames + 100), 1);
-            starving.Pull(more.data(), MidiFeed::kRingFrames + 100);
+            starving.pull(more.data(), MidiFeed::kRingFrames + 100);
             QVERIFY(
                 std::all_of(more.end() - 200, more.end(), [](std::int16_t s) { return s == 0; }));
             QVERIFY(starving.missedFrames() >= 100);
         }
         std::vector<std::int16_t> block(2 * MidiFeed::kRenderFrames);
         while (expected.size() < got.size()) {
-            reference.Render(block.data(), MidiFeed::kRenderFrames);
+            reference.render(block.data(), MidiFeed::kRenderFrames);
             expected.insert(expected.end(), block.begin(), block.end());
         }
         expected.resize(got.size());
@@ -433,7 +433,7 @@ class SoundMusicTest : public QObject {
         int peak = 0;
         long long clipped = 0;
         while (music.state() == MidiMusic::State::Playing && blocks < 200 * kRate / kBlock) {
-            music.Render(buffer.data(), kBlock);
+            music.render(buffer.data(), kBlock);
             ++blocks;
             for (std::int16_t s : buffer) {
                 peak = std::max(peak, std::abs(int(s)));

@@ -117,7 +117,7 @@ class SoundMutingTest : public QObject {
         }
         QCOMPARE(titles, (QVector<QString>{kMutedTitle, kTitle}));
         QCOMPARE(g.sound.calls, (QVector<bool>{false, true, false}));
-        QVERIFY(!g.muting.Muted());
+        QVERIFY(!g.muting.muted());
     }
 
     // The choice outlives the program, in its own file: Settings.dat keeps its bytes and
@@ -130,12 +130,12 @@ class SoundMutingTest : public QObject {
             settingsBefore = first.game.exeDir.read(QStringLiteral("Settings.dat"));
             first.game.show();
             pressCtrlM(first.f().windowHandle());
-            QVERIFY(first.muting.Muted());
+            QVERIFY(first.muting.muted());
             QVERIFY(QFile::exists(preferencesFile()));
         }
         {
             MutableGame second(preferencesFile());
-            QVERIFY(second.muting.Muted());
+            QVERIFY(second.muting.muted());
             QCOMPARE(second.f().windowTitle(), kMutedTitle);
             QCOMPARE(second.sound.calls, QVector<bool>{true});
             QCOMPARE(second.game.exeDir.read(QStringLiteral("Settings.dat")), settingsBefore);
@@ -145,7 +145,7 @@ class SoundMutingTest : public QObject {
             pressCtrlM(second.f().windowHandle());
         }
         MutableGame third(preferencesFile());
-        QVERIFY(!third.muting.Muted());
+        QVERIFY(!third.muting.muted());
         QCOMPARE(third.f().windowTitle(), kTitle);
         QCOMPARE(third.sound.calls, QVector<bool>{false});
     }
@@ -164,7 +164,7 @@ class SoundMutingTest : public QObject {
         }
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_M, Qt::ControlModifier, QStringLiteral("\r"));
         QApplication::sendEvent(focus, &release);
-        QVERIFY(g.muting.Muted());
+        QVERIFY(g.muting.muted());
         QCOMPARE(g.sound.calls, (QVector<bool>{false, true})); // told at the start, then once
         QCOMPARE(g.f().windowTitle(), kMutedTitle);
     }
@@ -184,7 +184,7 @@ class SoundMutingTest : public QObject {
                                      .arg(g.game.board().slot(2).letter);
 
         pressCtrlM(g.f().windowHandle());
-        QVERIFY(g.muting.Muted());
+        QVERIFY(g.muting.muted());
         QCOMPARE(QStringLiteral("%1 %2")
                      .arg(g.game.board().slot(1).letter)
                      .arg(g.game.board().slot(2).letter),

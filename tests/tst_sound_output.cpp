@@ -176,7 +176,7 @@ class SoundOutputTest : public QObject {
         const ChannelState cue = channelState(0);
         QVERIFY(cue.playing);
         QCOMPARE(cue.chunkBytes, deviceBytes(0.5));
-        const double tickSeconds = LoadCue(CueNumber(Cue::KeyRefused))->seconds();
+        const double tickSeconds = loadCue(cueNumber(Cue::KeyRefused))->seconds();
         QCOMPARE(channelState(1).chunkBytes, deviceBytes(tickSeconds));
         sound.cues().PlayCue(Cue::KeyRefused);
         QVERIFY(channelState(0).playing);
@@ -206,7 +206,7 @@ class SoundOutputTest : public QObject {
         const ChannelState state = channelState();
         QVERIFY(state.playing);
         const int bytes = state.chunkBytes;
-        const int expected = deviceBytes(seconds > 0 ? seconds : DefaultCue(44100).seconds());
+        const int expected = deviceBytes(seconds > 0 ? seconds : defaultCue(44100).seconds());
         QVERIFY2(std::abs(bytes - expected) <= expected / 100, qPrintable(QString::number(bytes)));
     }
 
@@ -285,7 +285,7 @@ class SoundOutputTest : public QObject {
         }
         // The disk driver starts its file afresh when the device opens again.
         const std::vector<std::int16_t> mix = readMix(path);
-        const std::vector<std::int16_t> beep = asStereo(*LoadCue(CueNumber(Cue::StatusBlink)));
+        const std::vector<std::int16_t> beep = asStereo(*loadCue(cueNumber(Cue::StatusBlink)));
         const long long at = findRun(mix, beep, beep.size());
         QVERIFY2(at >= 0, "the cue is not in the mix whole");
         QVERIFY2(at <= 2 * 1024 * 2,
@@ -305,7 +305,7 @@ class SoundOutputTest : public QObject {
             m.Open(song);
             m.Play();
             for (int i = 0; i < int(seconds * 44100 / 1024); ++i)
-                m.Render(block.data(), 1024);
+                m.render(block.data(), 1024);
             return m.position();
         };
         SoundOutput sound(kQuiet);
@@ -349,8 +349,8 @@ class SoundOutputTest : public QObject {
             QThread::msleep(800);
         }
         const std::vector<std::int16_t> mix = readMix(path);
-        const std::vector<std::int16_t> buzz = asStereo(*LoadCue(CueNumber(Cue::WrongWord)));
-        const std::vector<std::int16_t> beep = asStereo(*LoadCue(CueNumber(Cue::StatusBlink)));
+        const std::vector<std::int16_t> buzz = asStereo(*loadCue(cueNumber(Cue::WrongWord)));
+        const std::vector<std::int16_t> beep = asStereo(*loadCue(cueNumber(Cue::StatusBlink)));
 
         const long long buzzAt = findRun(mix, buzz, 2048);
         QVERIFY(buzzAt >= 0);
@@ -394,7 +394,7 @@ class SoundOutputTest : public QObject {
             energy += std::abs(int(mix[i]));
         QVERIFY2(energy / (2 * 44100) > 300, qPrintable(QString::number(energy / (2 * 44100))));
         // The cue, sample for sample, while the music is paused.
-        const std::vector<std::int16_t> ping = asStereo(*LoadCue(CueNumber(Cue::ArrowBlink)));
+        const std::vector<std::int16_t> ping = asStereo(*loadCue(cueNumber(Cue::ArrowBlink)));
         QVERIFY(findRun(mix, ping, ping.size()) > 0);
     }
 

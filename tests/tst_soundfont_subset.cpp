@@ -69,7 +69,7 @@ class Synth {
         fluid_settings_setint(s, "synth.chorus.active", 0);
         fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
         synth_.reset(new_fluid_synth(s));
-        AddSoundFontSubsetLoader(synth_.get(), s);
+        addSoundFontSubsetLoader(synth_.get(), s);
     }
     fluid_synth_t* get() { return synth_.get(); }
     fluid_settings_t* settings() { return settings_.get(); }
@@ -146,7 +146,7 @@ class TestSoundFontSubset : public QObject {
         Synth whole;
         QVERIFY(whole.load(QFile::encodeName(kSoundFont)));
         Synth cut;
-        QVERIFY(cut.load(SoundFontSubsetName(kSoundFont, summary->programs)));
+        QVERIFY(cut.load(soundFontSubsetName(kSoundFont, summary->programs)));
         ProgramSet expected = summary->programs;
         expected.set(0);
         QCOMPARE(presetPrograms(cut.get()), expected);
@@ -191,7 +191,7 @@ class TestSoundFontSubset : public QObject {
         const QString path = write(QStringLiteral("bad.sf2"), bytes);
         QVERIFY(!MakeSoundFontSubset(path, ProgramSet(1)));
         Synth synth;
-        QVERIFY(!synth.load(SoundFontSubsetName(path, ProgramSet(1))));
+        QVERIFY(!synth.load(soundFontSubsetName(path, ProgramSet(1))));
     }
 
     // Preset tables that are not the last chunk cannot be cut: the soundfont is loaded whole
@@ -239,7 +239,7 @@ class TestSoundFontSubset : public QObject {
         QByteArray out;
         std::vector<std::int16_t> block(2 * kBlock);
         for (int done = 0; done < seconds * kRate; done += kBlock) {
-            music.Render(block.data(), kBlock);
+            music.render(block.data(), kBlock);
             out.append(reinterpret_cast<const char*>(block.data()), int(block.size() * 2));
         }
         return out;

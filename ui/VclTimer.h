@@ -24,7 +24,7 @@ class VclTimer : public QObject {
     bool isHeld() const { return held_; }
     int Interval() const { return timer_.interval(); }
     // Milliseconds to the next tick; -1 when disabled or held.
-    int RemainingTime() const { return timer_.remainingTime(); }
+    int remainingTime() const { return timer_.remainingTime(); }
     // A new interval restarts a running timer; the same interval changes nothing.
     void setInterval(int interval);
     // Runs the handler as a tick does; tests drive the timers with it.
