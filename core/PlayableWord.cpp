@@ -27,3 +27,9 @@ QString charactersWithoutTile(const QString& text) {
     }
     return missing;
 }
+
+int letterOfTypedCharacter(QChar c) {
+    const char16_t u = c.toUpper().unicode();
+    // Below 0x100 Unicode and Windows-1252 agree on every letter a tile shows.
+    return u < 0x100 ? LetterIndex(static_cast<char>(u)) : kNoLetter;
+}

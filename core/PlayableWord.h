@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QChar>
 #include <QString>
 
 // Which words the tiles can lay. isPlayableCharacter (LetterIndex.h) says it for one
@@ -17,3 +18,7 @@ bool isPlayableWord(const QByteArray& word);
 // The characters of a typed text that lay no tile, each once, in the order they first come:
 // "ß", digits, "é", and whatever the word file cannot hold at all. Empty when all lay one.
 QString charactersWithoutTile(const QString& text);
+
+// The LetterIndex of a character the player types, in either case: "A"-"Z" and the three
+// umlauts; kNoLetter for every other character ("ß", "é", digits).
+int letterOfTypedCharacter(QChar c);

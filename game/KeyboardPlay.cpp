@@ -15,27 +15,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "LetterIndex.h"
+#include "PlayableWord.h"
 #include "TForm1.h"
 
 namespace {
-
-// The letter a typed character stands for, in either case; kNoLetter for any other letter.
-int letterOfCharacter(QChar c) {
-    const char16_t u = c.toUpper().unicode();
-    if (u >= u'A' && u <= u'Z')
-        return u - u'A';
-    switch (u) {
-    case u'\u00C4':
-        return kLetterAe;
-    case u'\u00D6':
-        return kLetterOe;
-    case u'\u00DC':
-        return kLetterUe;
-    default:
-        return kNoLetter;
-    }
-}
 
 // The character of a letter key that came without text (Qt numbers them like the capital).
 QString textOfLetterKey(int key) {
@@ -73,7 +56,7 @@ void TForm1::tellRoundState() {
 void TForm1::typeText(const QString& text) {
     for (const QChar c : text)
         if (c.isLetter() && keysReachBoard())
-            game_.typeLetter(letterOfCharacter(c));
+            game_.typeLetter(letterOfTypedCharacter(c));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -13,15 +13,10 @@
 #include "Game.h"
 #include "GameCues.h"
 #include "LetterIndex.h"
+#include "PlayableWord.h"
 #include "RandomSource.h"
 
 namespace {
-
-// The letter a typed character stands for; kNoLetter for one no tile can show.
-int letterOf(QChar c) {
-    const char16_t u = c.toUpper().unicode();
-    return u < 0x100 ? LetterIndex(static_cast<char>(u)) : kNoLetter;
-}
 
 // The cues as letters: u pick-up, d put-down, h sent home, x the wrong-word sound, r a key
 // refused, s a right word, n a new round, ? any other.
@@ -102,7 +97,7 @@ struct TypedRound {
             } else if (c == u'$') {
                 game.sellLetter();
             } else {
-                game.typeLetter(letterOf(c));
+                game.typeLetter(letterOfTypedCharacter(c));
             }
         }
     }
@@ -132,6 +127,30 @@ Events events(const QSignalSpy& spy) {
 class KeyboardRulesTest : public QObject {
     Q_OBJECT
   private slots:
+    // Which letter a typed character is, the ends of the alphabet and the umlauts included.
+    void typedCharacterLetters_data() {
+        QTest::addColumn<QChar>("typed");
+        QTest::addColumn<int>("letter");
+        QTest::newRow("A") << QChar(u'A') << 0;
+        QTest::newRow("small a") << QChar(u'a') << 0;
+        QTest::newRow("Z") << QChar(u'Z') << 25;
+        QTest::newRow("small z") << QChar(u'z') << 25;
+        QTest::newRow("Ä") << QChar(u'\u00C4') << kLetterAe;
+        QTest::newRow("small ö") << QChar(u'\u00F6') << kLetterOe;
+        QTest::newRow("small ü") << QChar(u'\u00FC') << kLetterUe;
+        QTest::newRow("ß") << QChar(u'\u00DF') << kNoLetter;
+        QTest::newRow("é") << QChar(u'\u00E9') << kNoLetter;
+        QTest::newRow("digit") << QChar(u'1') << kNoLetter;
+        QTest::newRow("before A") << QChar(u'@') << kNoLetter;
+        QTest::newRow("after Z") << QChar(u'[') << kNoLetter;
+        QTest::newRow("µ, whose capital is Greek") << QChar(u'\u00B5') << kNoLetter;
+    }
+    void typedCharacterLetters() {
+        QFETCH(QChar, typed);
+        QFETCH(int, letter);
+        QCOMPARE(letterOfTypedCharacter(typed), letter);
+    }
+
     // Tiles in alphabetical order: "ANNA" lies as A A N N in columns 1 to 4.
     void typingPlacesTiles_data() {
         QTest::addColumn<QString>("word");
