@@ -97,12 +97,22 @@ class SwayPlayer(Player):
         main = wait_for("the main window on sway",
                         lambda: windows().get("Mirelo V1.0") or self.ended("before its window"),
                         timeout=15)
-        x, y, w, h, floating = main
-        if not floating:
+        if not main[4]:
             raise Failure("sway tiles the main window instead of floating it")
-        self.origin = (x, y)
-        self.until("the welcome screen", "welcome", lambda s: self.welcome_board(s))
-        log("natively on sway: the main window floats, 550x450 at %d,%d" % (x, y))
+        try:
+            self.until("the welcome screen", "welcome", lambda s: self.welcome_where_it_is(s))
+        except Failure as failure:
+            raise Failure("%s (the main window's client area at %s in sway's tree: %s)"
+                          % (failure, self.origin, windows())) from failure
+        log("natively on sway: the main window floats, 550x450 at %d,%d" % self.origin)
+
+    def welcome_where_it_is(self, shot):
+        """The welcome screen, looked for where sway has the main window now: a busy machine
+        can list the window before sway has centred it at its final size."""
+        main = windows().get("Mirelo V1.0")
+        if main:
+            self.origin = (main[0], main[1])
+        return self.welcome_board(shot)
 
     def ended(self, when):
         if self.process.poll() is not None:
