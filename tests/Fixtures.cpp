@@ -77,3 +77,41 @@ void spellWordOnBoard(Board& board, const QByteArray& word) {
         board.putDown();
     }
 }
+
+QString cueLetters(const QVector<Cue>& cues) {
+    QString letters;
+    for (const Cue cue : cues) {
+        switch (cue) {
+        case Cue::PickUp:
+            letters += u'u';
+            break;
+        case Cue::PutDown:
+            letters += u'd';
+            break;
+        case Cue::SendHome:
+            letters += u'h';
+            break;
+        case Cue::WrongWord:
+            letters += u'x';
+            break;
+        case Cue::KeyRefused:
+            letters += u'r';
+            break;
+        case Cue::Solved:
+            letters += u's';
+            break;
+        case Cue::NewWord:
+            letters += u'n';
+            break;
+        case Cue::Button:
+            letters += u'm';
+            break;
+        case Cue::MenuItem:
+            letters += u'b';
+            break;
+        default:
+            letters += u'?';
+        }
+    }
+    return letters;
+}

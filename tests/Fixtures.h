@@ -77,3 +77,7 @@ void putLettersInSlots(Board& board, const QVector<int>& letters);
 // not, after sending every tile home and releasing every slot at once; a letter no tile
 // spells leaves its slot empty.
 void spellWordOnBoard(Board& board, const QByteArray& word);
+
+// The cues as letters, for tables: u pick-up, d put-down, h sent home, x the wrong-word sound,
+// r the refusal of a key, s a right word, n a new round, m "Menü", b a menu item, ? any other.
+QString cueLetters(const QVector<Cue>& cues);

@@ -78,40 +78,6 @@ void typeScript(TForm1& form, const QString& script, Input input = Input::Text) 
     }
 }
 
-// The cues as letters, for tables: u pick-up, d put-down, h sent home, x the wrong-word
-// sound, r the refusal of a key, m "Menü", b a menu item, ? any other.
-QString cueLetters(const QVector<Cue>& cues) {
-    QString letters;
-    for (const Cue cue : cues) {
-        switch (cue) {
-        case Cue::PickUp:
-            letters += u'u';
-            break;
-        case Cue::PutDown:
-            letters += u'd';
-            break;
-        case Cue::SendHome:
-            letters += u'h';
-            break;
-        case Cue::WrongWord:
-            letters += u'x';
-            break;
-        case Cue::KeyRefused:
-            letters += u'r';
-            break;
-        case Cue::Button:
-            letters += u'm';
-            break;
-        case Cue::MenuItem:
-            letters += u'b';
-            break;
-        default:
-            letters += u'?';
-        }
-    }
-    return letters;
-}
-
 // For each slot of the word: the column of the tile lying in it, or '-'.
 QString slotContents(TForm1& form) {
     const Board& board = form.sharedState().board;

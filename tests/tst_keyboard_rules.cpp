@@ -18,40 +18,6 @@
 
 namespace {
 
-// The cues as letters: u pick-up, d put-down, h sent home, x the wrong-word sound, r a key
-// refused, s a right word, n a new round, ? any other.
-QString cueLetters(const QVector<Cue>& cues) {
-    QString letters;
-    for (const Cue cue : cues) {
-        switch (cue) {
-        case Cue::PickUp:
-            letters += u'u';
-            break;
-        case Cue::PutDown:
-            letters += u'd';
-            break;
-        case Cue::SendHome:
-            letters += u'h';
-            break;
-        case Cue::WrongWord:
-            letters += u'x';
-            break;
-        case Cue::KeyRefused:
-            letters += u'r';
-            break;
-        case Cue::Solved:
-            letters += u's';
-            break;
-        case Cue::NewWord:
-            letters += u'n';
-            break;
-        default:
-            letters += u'?';
-        }
-    }
-    return letters;
-}
-
 // A game in its first round over a word list of its own, the tiles in alphabetical order and
 // bought letters in order, so that columns are known; with the game's cues, and the boxes the
 // player is shown.
