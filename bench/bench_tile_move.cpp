@@ -13,7 +13,6 @@
 // figure is the cost of one frame of carrying. Measured on this thread's CPU clock; the
 // countdown is stopped so that its ticks do not land among the moves.
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -24,33 +23,14 @@
 
 #include "BenchSupport.h"
 #include "Controls.h"
-#include "Dialogs.h"
-#include "RandomSource.h"
-#include "SoundPlayers.h"
 #include "TForm1.h"
 #include "VclTimer.h"
-#include "WordTable.h"
+#include "WindowBench.h"
 
 namespace {
 
 constexpr int kMoves = 4000;
 constexpr int kBatches = 7;
-
-struct SilentCues : CuePlayer {
-    void PlayCue(Cue) override {}
-};
-
-struct SilentMusic : MusicPlayer {
-    bool Open(const QString&) override { return true; }
-    void Play() override {}
-    void Pause() override {}
-};
-
-struct SilentDialogs : Dialogs {
-    bool ask(const QString&) override { return true; }
-    void inform(const QString&) override {}
-    void error(const QString&) override {}
-};
 
 // Counts the paint events of every widget, to show what a move costs on screen.
 struct PaintCounter : QObject {
@@ -67,14 +47,6 @@ void send(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton button)
     QMouseEvent event(type, QPointF(at), QPointF(at), QPointF(window->mapToGlobal(at)), button,
                       held, Qt::NoModifier);
     QApplication::sendEvent(window->windowHandle(), &event);
-}
-
-bool showAndWait(QWidget* window) {
-    window->show();
-    for (int i = 0; i < 1000 && !window->windowHandle()->isExposed(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QApplication::processEvents();
-    return window->windowHandle()->isExposed();
 }
 
 // A pointer path between the upper edge of the answer slots' row and the bare band above
@@ -103,30 +75,16 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir folder;
     const QString exeDir = folder.path() + QLatin1Char('/');
-    {
-        WordTable table{};
-        table[1].Word.setText(QStringLiteral("WORTSPIELE"));
-        table[1].Hint.setText(QStringLiteral("Was hier gespielt wird"));
-        QFile words(exeDir + QStringLiteral("WordData.dat"));
-        QFile settings(exeDir + QStringLiteral("Settings.dat"));
-        if (!words.open(QIODevice::WriteOnly) || !settings.open(QIODevice::WriteOnly)) {
-            std::fprintf(stderr, "cannot write the data folder\n");
-            return 1;
-        }
-        words.write(reinterpret_cast<const char*>(&table), sizeof table);
-        settings.write(QByteArray("\x01\x00", 2));
+    if (!bench::writeOneWordFolder(exeDir, QStringLiteral("WORTSPIELE"))) {
+        std::fprintf(stderr, "cannot write the data folder\n");
+        return 1;
     }
-
-    SilentCues cues;
-    SilentMusic music;
-    SilentDialogs dialogs;
-    RandomSource random(1);
-    TForm1 game({cues, music, dialogs, random, exeDir, QString(), nullptr, {}});
-    game.FormCreate();
+    bench::SilentGame silent(exeDir);
+    TForm1& game = silent.form;
     QWidget bare;
     bare.setFixedSize(550, 450);
     bare.setMouseTracking(true);
-    if (!showAndWait(&game) || !showAndWait(&bare)) {
+    if (!bench::showAndWait(&game) || !bench::showAndWait(&bare)) {
         std::fprintf(stderr, "the windows were never shown\n");
         return 1;
     }

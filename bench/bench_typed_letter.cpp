@@ -12,7 +12,6 @@
 // repaints count: the figure is the cost of one key on screen. Measured on this thread's CPU
 // clock; the countdown is stopped so that its ticks do not land among the keys.
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -21,42 +20,15 @@
 #include <cstdlib>
 
 #include "BenchSupport.h"
-#include "Dialogs.h"
-#include "RandomSource.h"
-#include "SoundPlayers.h"
 #include "TForm1.h"
 #include "VclTimer.h"
-#include "WordTable.h"
+#include "WindowBench.h"
 
 namespace {
 
 constexpr int kRounds = 200; // of nine letters and nine Backspaces each
 constexpr int kBatches = 7;
 const char kWord[] = "WORTSPIELE";
-
-struct SilentCues : CuePlayer {
-    void PlayCue(Cue) override {}
-};
-
-struct SilentMusic : MusicPlayer {
-    bool Open(const QString&) override { return true; }
-    void Play() override {}
-    void Pause() override {}
-};
-
-struct SilentDialogs : Dialogs {
-    bool ask(const QString&) override { return true; }
-    void inform(const QString&) override {}
-    void error(const QString&) override {}
-};
-
-bool showAndWait(QWidget* window) {
-    window->show();
-    for (int i = 0; i < 1000 && !window->windowHandle()->isExposed(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QApplication::processEvents();
-    return window->windowHandle()->isExposed();
-}
 
 void press(QWidget* window, int key, const QString& text) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -95,29 +67,15 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir folder;
     const QString exeDir = folder.path() + QLatin1Char('/');
-    {
-        WordTable table{};
-        table[1].Word.setText(QString::fromLatin1(kWord));
-        table[1].Hint.setText(QStringLiteral("Was hier gespielt wird"));
-        QFile words(exeDir + QStringLiteral("WordData.dat"));
-        QFile settings(exeDir + QStringLiteral("Settings.dat"));
-        if (!words.open(QIODevice::WriteOnly) || !settings.open(QIODevice::WriteOnly)) {
-            std::fprintf(stderr, "cannot write the data folder\n");
-            return 1;
-        }
-        words.write(reinterpret_cast<const char*>(&table), sizeof table);
-        settings.write(QByteArray("\x01\x00", 2));
+    if (!bench::writeOneWordFolder(exeDir, QString::fromLatin1(kWord))) {
+        std::fprintf(stderr, "cannot write the data folder\n");
+        return 1;
     }
-
-    SilentCues cues;
-    SilentMusic music;
-    SilentDialogs dialogs;
-    RandomSource random(1);
-    TForm1 game({cues, music, dialogs, random, exeDir, QString(), nullptr, {}});
-    game.FormCreate();
+    bench::SilentGame silent(exeDir);
+    TForm1& game = silent.form;
     QWidget bare;
     bare.setFixedSize(550, 450);
-    if (!showAndWait(&game) || !showAndWait(&bare)) {
+    if (!bench::showAndWait(&game) || !bench::showAndWait(&bare)) {
         std::fprintf(stderr, "the windows were never shown\n");
         return 1;
     }
