@@ -6,6 +6,8 @@
 
 #include <QCursor>
 
+class QWidget;
+
 // The two hand cursors of the game, with their hot spot at (7, 7).
 struct GameCursors {
     QCursor crGrab;     // an open hand
@@ -14,8 +16,6 @@ struct GameCursors {
 
 // Loads the cursors from the program's resources.
 GameCursors loadGameCursors();
-
-class QWidget;
 
 // Gives a window its cursor and shows it at once, wherever the pointer rests in it. Qt shows
 // the cursor of the control it last found under the pointer, none at all when that control
